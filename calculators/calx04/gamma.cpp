@@ -1,0 +1,173 @@
+// Complex gamma G(z) and upper incomplete gamma G(p,z).
+//
+// G(z) = e^R (cos I + i sin I) with R + iI = ln G(z) from the shifted
+// Stirling series; the parts go to the formatter as decimal logarithms, so
+// 999! = G(1000) shows as 4.023873E+2564.
+//
+// G(p,z) for p < |z + 1|: G(z) - g(p,z), with the lower function
+//   g(p,z) = p^z e^(-p) sum_n p^n / (z (z+1) ... (z+n)),
+// the subtraction done on the logarithmic scale: a part whose magnitude is
+// below e^-23 of the other is dropped. For p >= |z + 1|: the continued
+// fraction e^(-p) p^z / (p + 1 - z - 1(1 - z) / (p + 3 - z - ...)) summed as
+// the differences of successive convergents. Both stop on terms within
+// 1e-10 and give "ERROR" after 10000 terms.
+#include "gamma.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "shell/calc_definition.h"
+#include "shell/format.h"
+#include "xmath/complex_ops.h"
+#include "xmath/gamma_cf.h"
+#include "xmath/kernel.h"
+#include "xmath/lngamma.h"
+
+namespace {
+
+constexpr ExtReal TOLERANCE = 1e-10;
+constexpr int TERM_LIMIT = 10000;
+constexpr ExtReal CUT_OFF = 23;
+
+// One part of G(z) - g(p,z): c = cos I or sin I of G(z) = e^R (c + ...), and
+// a the matching part of g(p,z) = e^(V - p) (a + ...).
+void write_difference_part(char* out, ExtReal R, double c, ExtReal V_minus_p, ExtReal a)
+{
+    if (c == 0) {
+        write_scaled_part(out, V_minus_p, -a);
+        return;
+    }
+    if (a == 0) {
+        write_scaled_part(out, R, c);
+        return;
+    }
+    const ExtReal E = ext_log(std::fabs(c));
+    const ExtReal F = ext_log(std::fabs(static_cast<double>(a))) + (V_minus_p - R);
+    const ExtReal d = E - F;  // ln(|Re G(z)| / |Re g(p,z)|)
+    if (d > CUT_OFF) {
+        write_scaled_part(out, R, c);
+    } else if (d >= -CUT_OFF) {
+        write_scaled_part(out, R, c - a * ext_exp(V_minus_p - R));
+    } else {
+        write_scaled_part(out, V_minus_p, -a);
+    }
+}
+
+void write_exp_times(char* out, ExtReal V, ExtReal p, ExtReal b)
+{
+    if (b > 0) {
+        write_log_part(out, V + ext_log(b) - p, false);
+    } else if (b < 0) {
+        write_log_part(out, V + ext_log(-b) - p, true);
+    } else {
+        std::strcpy(out, zero_text());
+    }
+}
+
+// g(p,z) / (p^z e^-p) by its power series; false after TERM_LIMIT terms.
+bool lower_series(ExtReal p, ExtReal x, ExtReal y, ExtComplex& S)
+{
+    ExtComplex t = cx_recip({x, y});
+    S = t;
+    for (int n = 1;; ++n) {
+        const ExtReal xn = x + n;
+        const ExtReal v = xn * xn + y * y;
+        t = cx_mul(t, {p * xn / v, -p * y / v});
+        S.re += t.re;
+        S.im += t.im;
+        if (n >= TERM_LIMIT) return false;
+        if (within_tolerance(t, TOLERANCE)) return true;
+    }
+}
+
+// G(p,z) / (p^z e^-p) by the continued fraction; false after TERM_LIMIT terms.
+bool upper_continued_fraction(ExtReal p, ExtReal x, ExtReal y, ExtComplex& S)
+{
+    const ExtComplex w = {p, 0};
+    const ExtComplex z = {x, y};
+    const ExtReal u = p + 1 - x;
+    const ExtReal q = u * u + y * y;
+    ExtComplex t = {u / q, y / q};
+    S = t;
+    GammaCfDenominators d;
+    gamma_cf_denominator_step(d, w, z, 1);
+    for (int k = 1;; ++k) {
+        const ExtComplex m = cx_mul(t, {k - x, -y});
+        const ExtComplex mp = cx_mul(m, d.prev);
+        const ExtComplex C = {mp.re / (k + 1), mp.im / (k + 1)};
+        gamma_cf_denominator_step(d, w, z, k + 1);
+        t = cx_div(C, d.cur);
+        S.re += t.re;
+        S.im += t.im;
+        if (k >= TERM_LIMIT) return false;
+        if (within_tolerance(t, TOLERANCE)) return true;
+    }
+}
+
+}  // namespace
+
+void gamma_evaluate(double p, double x, double y, bool incomplete)
+{
+    if (!incomplete || p == 0) {
+        gamma_write_result(x, y, false, nullptr);
+    } else {
+        incomplete_gamma_evaluate(p, x, y);
+    }
+}
+
+void gamma_write_result(double x, double y, bool keep, ExtComplex* kept)
+{
+    ExtComplex lngamma = {0, 0};
+    if (!complex_lngamma(x, y, lngamma)) {
+        calc_error = 1;
+        write_failure("ERROR");
+        return;
+    }
+    if (keep) {
+        *kept = lngamma;
+        return;
+    }
+    const double angle = static_cast<double>(lngamma.im);
+    write_scaled_part(result_re, lngamma.re, dcos(angle));
+    write_scaled_part(result_im, lngamma.re, dsin(angle));
+}
+
+void incomplete_gamma_evaluate(double p_in, double x_in, double y_in)
+{
+    const ExtReal p = p_in;
+    const ExtReal x = x_in;
+    const ExtReal y = y_in;
+    const ExtReal K = ext_sqrt((x + 1) * (x + 1) + y * y);
+    const ExtReal L = ext_log(p);
+    const ExtReal V = x * L;
+    const double W = static_cast<double>(y * L);
+    const double cw = dcos(W);
+    const double sw = dsin(W);
+
+    ExtComplex S;
+    if (p >= K) {
+        if (!upper_continued_fraction(p, x, y, S)) {
+            write_failure("ERROR");
+            return;
+        }
+        write_exp_times(result_re, V, p, S.re * cw - S.im * sw);
+        write_exp_times(result_im, V, p, S.im * cw + S.re * sw);
+        return;
+    }
+
+    if (!lower_series(p, x, y, S)) {
+        write_failure("ERROR");
+        return;
+    }
+    const ExtReal A = S.re * cw - S.im * sw;
+    const ExtReal B = S.im * cw + S.re * sw;
+    ExtComplex lngamma = {0, 0};
+    gamma_write_result(x_in, y_in, true, &lngamma);
+    if (calc_error) {
+        write_failure("ERROR");
+        return;
+    }
+    const double I = static_cast<double>(lngamma.im);
+    write_difference_part(result_re, lngamma.re, dcos(I), V - p, A);
+    write_difference_part(result_im, lngamma.re, dsin(I), V - p, B);
+}

@@ -1,0 +1,33 @@
+// The input rules of the shell: decimal conversion, the two keystroke
+// filters as rules on text, range tests and the checks before a calculation.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "calc_definition.h"
+
+// Decimal conversion of the longest prefix of the form
+// [blanks][sign]digits[.digits][(e|E)[sign]digits]; 0 when there is none.
+// `consumed`, when given, receives the length of the converted prefix.
+double to_number(const std::string& text, std::size_t* consumed = nullptr);
+
+// What a box keeps after one run of its filter: the text itself when it is
+// accepted, "0." for ".", "-0." for "-." (signed), else the text without its
+// last character. The box runs the filter again on every change, so
+// `filter_until_stable` gives the text it finally shows.
+std::string filter_unsigned_text(const std::string& text);
+std::string filter_signed_text(const std::string& text);
+std::string filter_until_stable(const std::string& text, bool is_signed);
+
+bool in_range(const InputDescription& input, double value);
+
+std::string empty_box_message(const InputDescription& input);
+std::string range_message(const InputDescription& input);
+const char* error_caption();
+const char* information_caption();
+
+// Reads, converts and checks every input in the fixed order (all emptiness
+// checks, all range checks, the extra checks, then the dependent inputs),
+// storing the values in input_value; the first failure shows its message.
+bool check_inputs_for_calculation(const CalcDefinition& definition);
