@@ -1,0 +1,57 @@
+// One calx04 evaluation of each function, and the kernel operations that
+// dominate it.
+#include <benchmark/benchmark.h>
+
+#include "calculators/calx04/gamma.h"
+#include "xmath/kernel.h"
+#include "xmath/lngamma.h"
+
+namespace {
+
+void BM_ext_exp(benchmark::State& state)
+{
+    ExtReal x = -700;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ext_exp(x));
+        x += 0.001L;
+    }
+}
+BENCHMARK(BM_ext_exp);
+
+void BM_ext_log(benchmark::State& state)
+{
+    ExtReal x = 1e-300L;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ext_log(x));
+        x *= 1.0001L;
+    }
+}
+BENCHMARK(BM_ext_log);
+
+// Re z near 0: the shift loop runs about 10000 times.
+void BM_complex_lngamma_near_zero(benchmark::State& state)
+{
+    ExtComplex result;
+    for (auto _ : state) benchmark::DoNotOptimize(complex_lngamma(0.001, 3, result));
+}
+BENCHMARK(BM_complex_lngamma_near_zero)->Unit(benchmark::kMillisecond);
+
+void BM_gamma(benchmark::State& state)
+{
+    for (auto _ : state) gamma_evaluate(0, 0.5, 10, false);
+}
+BENCHMARK(BM_gamma)->Unit(benchmark::kMillisecond);
+
+void BM_incomplete_gamma_series(benchmark::State& state)
+{
+    for (auto _ : state) gamma_evaluate(0.5, 0.001, 0, true);
+}
+BENCHMARK(BM_incomplete_gamma_series)->Unit(benchmark::kMillisecond);
+
+void BM_incomplete_gamma_continued_fraction(benchmark::State& state)
+{
+    for (auto _ : state) gamma_evaluate(100, 3, 20, true);
+}
+BENCHMARK(BM_incomplete_gamma_continued_fraction)->Unit(benchmark::kMillisecond);
+
+}  // namespace
