@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <random>
 #include <string>
 
 #include "calculators/calx04/gamma.h"
+#include "result_texts.h"
 #include "shell/calc_definition.h"
 
 extern const CalcDefinition calx04_definition;
@@ -17,25 +17,12 @@ namespace {
 struct GammaCase {
     const char* what;
     double p, x, y;
-    const char* re;
-    const char* im;
-    bool near_tie;
+    ReferencePart re, im;
 };
 
 const GammaCase gamma_cases[] = {
 #include "reference/calx04_values.inc"
 };
-
-// Two texts of the same value agree, or differ by one unit in the seventh
-// significant digit where the reference lies within a rounding tie.
-bool same_display(const std::string& ours, const std::string& reference, bool near_tie)
-{
-    if (ours == reference) return true;
-    if (!near_tie) return false;
-    const double a = std::strtod(ours.c_str(), nullptr);
-    const double b = std::strtod(reference.c_str(), nullptr);
-    return std::abs(a - b) <= 1.5e-6 * std::abs(b);
-}
 
 void evaluate(double p, double x, double y, bool incomplete)
 {
@@ -48,10 +35,10 @@ TEST(Calx04, DisplayedTextsAgainstMpmath)
 {
     for (const GammaCase& c : gamma_cases) {
         evaluate(c.p, c.x, c.y, c.p != 0);
-        EXPECT_TRUE(same_display(result_re, c.re, c.near_tie))
-            << c.what << ": real part " << result_re << ", reference " << c.re;
-        EXPECT_TRUE(same_display(result_im, c.im, c.near_tie))
-            << c.what << ": imaginary part " << result_im << ", reference " << c.im;
+        EXPECT_TRUE(matches_reference(result_re, c.re))
+            << c.what << ": real part " << result_re << ", reference " << c.re.rounded;
+        EXPECT_TRUE(matches_reference(result_im, c.im))
+            << c.what << ": imaginary part " << result_im << ", reference " << c.im.rounded;
     }
 }
 
@@ -89,15 +76,6 @@ TEST(Calx04, RecurrenceIdentity)
     EXPECT_NEAR(im5, 4 * im4 + 2 * re4, 2e-6 * std::abs(im5));
 }
 
-bool is_result_text(const char* text)
-{
-    if (std::strcmp(text, "ERROR") == 0 || std::strcmp(text, "0E+00") == 0) return true;
-    char* end = nullptr;
-    std::strtod(text, &end);
-    return end != text && *end == '\0' && std::strchr(text, 'E') != nullptr &&
-           std::strstr(text, "nan") == nullptr && std::strstr(text, "inf") == nullptr;
-}
-
 // Random admissible inputs: every text is a number text or a failure text.
 TEST(Calx04, AdmissibleInputsGiveResultTexts)
 {
@@ -108,8 +86,9 @@ TEST(Calx04, AdmissibleInputsGiveResultTexts)
         const double x = k % 3 == 0 ? re_z(random) * 1e-3 : re_z(random);
         const double pp = k % 2 == 0 ? small_p(random) : p(random);
         evaluate(pp, x, im_z(random), k % 4 != 0);
-        EXPECT_TRUE(is_result_text(result_re)) << result_re;
-        EXPECT_TRUE(is_result_text(result_im)) << result_im;
+        // "ERROR" is the only failure text; no admissible point should need it.
+        EXPECT_TRUE(is_number_text(result_re)) << result_re;
+        EXPECT_TRUE(is_number_text(result_im)) << result_im;
     }
 }
 
