@@ -16,6 +16,7 @@
 #include "beta.h"
 #include "shell/calc_definition.h"
 #include "shell/format.h"
+#include "xmath/beta_series.h"
 #include "xmath/complex_ops.h"
 #include "xmath/double_math.h"
 #include "xmath/kernel.h"
@@ -30,6 +31,12 @@ constexpr ExtReal DEFICIT_BOUND = 4200;
 
 enum class SeriesEnd { converged, failed };
 
+// Where the series ends, and the bound on its error relative to its sum.
+struct SeriesResult {
+    SeriesEnd end;
+    ExtReal relative_error;
+};
+
 // Decimal logarithm of |u v|, for the guard against leaving the extended range.
 ExtReal log10_product(ExtReal u, ExtReal v)
 {
@@ -37,7 +44,8 @@ ExtReal log10_product(ExtReal u, ExtReal v)
     return (ext_log(std::fabs(u)) + ext_log(std::fabs(v))) / ln10;
 }
 
-// The guard on one pair (ratio part, term part); true when the loop ends.
+// The guard on one pair (ratio part, term part): true when the loop ends,
+// with `end` telling how; a product below 10^-4500 cannot matter any more.
 bool product_out_of_range(ExtReal u, ExtReal t, SeriesEnd& end)
 {
     if (u == 0 || t == 0) return false;
@@ -53,12 +61,18 @@ bool product_out_of_range(ExtReal u, ExtReal t, SeriesEnd& end)
     return false;
 }
 
+ExtReal modulus(ExtReal re, ExtReal im)
+{
+    return std::hypot(re, im);
+}
+
 // sum_n (1 - b)_n y^n / (n! (a + n)), a = F + iE, b = D + iC.
-SeriesEnd beta_series(ExtReal F, ExtReal E, ExtReal D, ExtReal C, ExtReal y, ExtComplex& S)
+SeriesResult beta_series(ExtReal F, ExtReal E, ExtReal D, ExtReal C, ExtReal y, ExtComplex& S)
 {
     const ExtReal m = F * F + E * E;
     S = {F / m, -E / m};
     ExtComplex t = S;
+    ExtReal largest = modulus(t.re, t.im);
     for (int i = 1;; ++i) {
         const ExtComplex t_old = t;
         // Ratio of successive terms y (a + i - 1)(i - b) / (i (a + i)).
@@ -69,16 +83,25 @@ SeriesEnd beta_series(ExtReal F, ExtReal E, ExtReal D, ExtReal C, ExtReal y, Ext
         const ExtReal U = O * (N * (E * C + P * dd) + E * (E * dd - C * P));
         const ExtReal V = O * (N * (E * dd - C * P) - E * (P * dd + E * C));
         SeriesEnd end;
-        if (product_out_of_range(U, t.re, end) || product_out_of_range(V, t.im, end)) return end;
+        if (product_out_of_range(U, t.re, end) || product_out_of_range(V, t.im, end)) {
+            return {end, relative_to(S, series_error_bound(largest, i, 0, 0))};
+        }
         t = {t.re * U - t.im * V, t.re * V + t.im * U};
         S.re += t.re;
         S.im += t.im;
-        if (i >= TERM_LIMIT) return SeriesEnd::failed;
+        const ExtReal size = modulus(t.re, t.im);
+        if (size > largest) largest = size;
+        if (i >= TERM_LIMIT) return {SeriesEnd::failed, 0};
         if (within_tolerance({t_old.re - t.re, t_old.im - t.im}, TOLERANCE)) {
-            return SeriesEnd::converged;
+            const ExtReal error = series_error_bound(largest, i, size, modulus(U, V));
+            return {SeriesEnd::converged, relative_to(S, error)};
         }
     }
 }
+
+// B(p,q) is known to about this relative error (the log-gammas' sums of
+// several thousand logarithms and arguments).
+constexpr ExtReal COMPLETE_BETA_RELATIVE_ERROR = 1e-12;
 
 }  // namespace
 
@@ -95,19 +118,39 @@ void incomplete_beta_evaluate(double p_re, double p_im, double q_re, double q_im
     const ExtReal y = mirrored ? 1 - static_cast<ExtReal>(x) : x;
 
     ExtComplex S;
-    if (beta_series(F, E, D, C, y, S) == SeriesEnd::failed) {
+    const SeriesResult series = beta_series(F, E, D, C, y, S);
+    if (series.end == SeriesEnd::failed) {
         calc_error = 1;
         write_failure("ERROR");
         return;
     }
 
-    // y^a = e^(F ln y) e^(i E ln y); below e^-4200 the rest of the magnitude
-    // is kept as the deficit f, the value being e^-f (H + iJ).
+    // y^a = e^(F ln y) e^(i E ln y). Where the terms have grown so far above
+    // their sum that rounding has eaten its digits, Euler's form of the
+    // series is summed instead, with the further factor
+    // (1 - y)^b = e^(D ln(1 - y)) e^(i C ln(1 - y)).
     const ExtReal L = ext_log(y);
-    const double W = static_cast<double>(E * L);
+    ExtReal s = F * L;
+    ExtReal angle = E * L;
+    ExtReal relative_error = series.relative_error;
+    if (!(relative_error <= SHOWN_RELATIVE_ERROR_LIMIT)) {
+        const ExtReal one_minus_y = mirrored ? x : 1 - static_cast<ExtReal>(x);
+        if (!euler_beta_series({F, E}, {D, C}, {y, 0}, S, relative_error) ||
+            !(relative_error <= SHOWN_RELATIVE_ERROR_LIMIT)) {
+            calc_error = 1;
+            write_failure("ERROR");
+            return;
+        }
+        const ExtReal L1 = ext_log(one_minus_y);
+        s += D * L1;
+        angle += C * L1;
+    }
+
+    // Below e^-4200 the rest of the magnitude is kept as the deficit f, the
+    // value being e^-f (H + iJ).
+    const double W = static_cast<double>(angle);
     const ExtReal H0 = S.re * dcos(W) - S.im * dsin(W);
     const ExtReal J0 = S.im * dcos(W) + S.re * dsin(W);
-    const ExtReal s = F * L;
     ExtReal f = 0;
     ExtReal m;
     if (s >= PREFACTOR_FLOOR) {
@@ -127,10 +170,18 @@ void incomplete_beta_evaluate(double p_re, double p_im, double q_re, double q_im
             write_failure("ERROR");
             return;
         }
-        // B(p,q) - B(1 - x; q, p), still on the scale e^-f.
+        // B(p,q) - B(1 - x; q, p), still on the scale e^-f. A difference
+        // that cancels below the errors of its two members is not shown.
         const ExtReal scale = ext_exp(f);
+        const ExtReal error = scale * modulus(B.re, B.im) * COMPLETE_BETA_RELATIVE_ERROR +
+                              modulus(H, J) * relative_error;
         H = scale * B.re - H;
         J = scale * B.im - J;
+        if (!(error <= SHOWN_RELATIVE_ERROR_LIMIT * modulus(H, J))) {
+            calc_error = 1;
+            write_failure("ERROR");
+            return;
+        }
     }
     write_scaled_part(result_re, -f, H);
     write_scaled_part(result_im, -f, J);
