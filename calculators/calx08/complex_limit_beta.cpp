@@ -11,10 +11,16 @@
 // successive terms differ by at most 1e-10 in both parts; after 1000 terms it
 // gives "NOT CONVERGED", and a term product beyond 10^4500 gives "ERROR".
 // The prefactor w^a keeps up to e^-4500 in the extended number and the rest
-// as a deficit e on the log scale. Against mpmath
-// (tests/reference/complex_limit_beta_values.inc) the unmirrored series
-// agrees to the last shown digit; a mirrored result carries the error of the
-// Stirling log-gammas (a few units of 1e-7 relative to B(p,q)).
+// as a deficit e on the log scale.
+//
+// Each sum carries a bound on its error (rounding of its largest term, the
+// tail after its last one). Where a large b makes the terms grow far above
+// their sum, Euler's form of the series is summed instead; where one side of
+// the turning point has lost its digits to cancellation, the other side is
+// tried; a value that neither side gives reliably is shown as "ERROR".
+// Against mpmath (tests/reference/calx08_values.inc) every shown series
+// value lies within 1e-8 of the exact one; a mirrored value also carries the
+// Stirling error of B(p,q) (up to 3e-7 of B(p,q) per log-gamma).
 #include "complex_limit_beta.h"
 
 #include <cmath>
@@ -34,7 +40,8 @@ constexpr int TERM_LIMIT = 1000;
 constexpr ExtReal PRODUCT_BOUND = 4500;  // decimal logarithm of a term product
 constexpr ExtReal SCALE_BOUND = 4500;    // natural logarithms of the prefactor and of B(p,q)
 
-enum class Failure { none, error, not_converged };
+// `unreliable`: cancellation has eaten the digits of a value.
+enum class Failure { none, error, not_converged, unreliable };
 
 // The guard on one pair (ratio part, term part): true when the loop ends,
 // with `failure` set when the product passes 10^4500.
@@ -99,6 +106,62 @@ ExtReal stirling_error(ExtReal x)
 // its relative error stays within this bound (about five good digits).
 constexpr ExtReal MIRRORED_RELATIVE_ERROR_LIMIT = 1e-5;
 
+// B(z,p,q) from one side: the series at w = z (a = p, b = q), or mirrored
+// B(p,q) minus the series at w = 1 - z (a = q, b = p). The value is e^-e S.
+Failure complex_limit_beta_side(double p, double q, double x, double y, bool mirrored,
+                                ExtComplex& S, ExtReal& e)
+{
+    const ExtReal a = mirrored ? q : p;
+    const ExtReal b = mirrored ? p : q;
+    const ExtComplex w = mirrored ? ExtComplex{1 - static_cast<ExtReal>(x), -static_cast<ExtReal>(y)}
+                                  : ExtComplex{x, y};
+
+    ExtReal relative_error = 0;
+    const Failure failure = beta_series(a, b, w, S, relative_error);
+    if (failure != Failure::none) return failure;
+
+    // w^a = e^c e^(iD). Where the terms have grown so far above their sum
+    // that rounding has eaten its digits, Euler's form of the series is
+    // summed instead, with the further factor (1 - w)^b.
+    ExtReal c = ext_log(w.re * w.re + w.im * w.im) * (a * 0.5L);
+    ExtReal angle = a * ext_arg(static_cast<double>(w.im), static_cast<double>(w.re));
+    if (!(relative_error <= SHOWN_RELATIVE_ERROR_LIMIT)) {
+        const ExtComplex v = mirrored ? ExtComplex{x, y}
+                                      : ExtComplex{1 - static_cast<ExtReal>(x), -static_cast<ExtReal>(y)};
+        if (!euler_beta_series({a, 0}, {b, 0}, w, S, relative_error) ||
+            !(relative_error <= SHOWN_RELATIVE_ERROR_LIMIT)) {
+            return Failure::unreliable;
+        }
+        c += ext_log(v.re * v.re + v.im * v.im) * (b * 0.5L);
+        angle += b * ext_arg(static_cast<double>(v.im), static_cast<double>(v.re));
+    }
+
+    // Below e^-4500 the rest of the magnitude is kept as the deficit e.
+    S = cx_rotate(S, static_cast<double>(angle));
+    e = 0;
+    ExtReal h;
+    if (c >= -SCALE_BOUND) {
+        h = ext_exp(c);
+    } else {
+        e = -SCALE_BOUND - c;
+        h = ext_exp(-SCALE_BOUND);
+    }
+    S = {h * S.re, h * S.im};
+    if (!mirrored) return Failure::none;
+
+    // B(p,q) - B(1 - z; q, p), still on the scale e^-e. A difference that
+    // cancels far below the Stirling error of B(p,q) has lost its digits.
+    const ExtReal lb = static_cast<ExtReal>(real_lngamma_stirling(static_cast<double>(a))) +
+                       real_lngamma_stirling(static_cast<double>(b)) -
+                       real_lngamma_stirling(static_cast<double>(a + b));
+    if (e + lb > SCALE_BOUND) return Failure::error;
+    const ExtReal U = ext_exp(e + lb);
+    const ExtReal error = U * (stirling_error(a) + stirling_error(b) + stirling_error(a + b)) +
+                          modulus(S) * relative_error;
+    S = {U - S.re, -S.im};
+    return error <= MIRRORED_RELATIVE_ERROR_LIMIT * modulus(S) ? Failure::none : Failure::unreliable;
+}
+
 }  // namespace
 
 void complex_limit_beta_evaluate(double p, double q, double x, double y)
@@ -113,68 +176,22 @@ void complex_limit_beta_evaluate(double p, double q, double x, double y)
 
 void complex_limit_beta_compute(double p, double q, double x, double y)
 {
+    // The series converges fastest on the side of the turning point.
     const double turning_point = (p + 1) / (p + q + 2);
     const bool mirrored = std::sqrt(x * x + y * y) > turning_point;
-    const ExtReal a = mirrored ? q : p;
-    const ExtReal b = mirrored ? p : q;
-    const ExtComplex w = mirrored ? ExtComplex{1 - static_cast<ExtReal>(x), -static_cast<ExtReal>(y)}
-                                  : ExtComplex{x, y};
 
     ExtComplex S;
-    ExtReal relative_error = 0;
-    Failure failure = beta_series(a, b, w, S, relative_error);
-
-    // w^a = e^c e^(iD). Where the terms have grown so far above their sum
-    // that rounding has eaten its digits, Euler's form of the series is
-    // summed instead, with the further factor (1 - w)^b.
-    ExtReal c = ext_log(w.re * w.re + w.im * w.im) * (a * 0.5L);
-    ExtReal angle = a * ext_arg(static_cast<double>(w.im), static_cast<double>(w.re));
-    if (failure == Failure::none && !(relative_error <= SHOWN_RELATIVE_ERROR_LIMIT)) {
-        const ExtComplex v = mirrored ? ExtComplex{x, y}
-                                      : ExtComplex{1 - static_cast<ExtReal>(x), -static_cast<ExtReal>(y)};
-        if (!euler_beta_series({a, 0}, {b, 0}, w, S, relative_error) ||
-            !(relative_error <= SHOWN_RELATIVE_ERROR_LIMIT)) {
-            failure = Failure::error;
-        }
-        c += ext_log(v.re * v.re + v.im * v.im) * (b * 0.5L);
-        angle += b * ext_arg(static_cast<double>(v.im), static_cast<double>(v.re));
-    }
-
-    // Below e^-4500 the rest of the magnitude is kept as the deficit e, the
-    // value being e^-e S.
     ExtReal e = 0;
-    if (failure == Failure::none) {
-        S = cx_rotate(S, static_cast<double>(angle));
-        ExtReal h;
-        if (c >= -SCALE_BOUND) {
-            h = ext_exp(c);
-        } else {
-            e = -SCALE_BOUND - c;
-            h = ext_exp(-SCALE_BOUND);
-        }
-        S = {h * S.re, h * S.im};
+    Failure failure = complex_limit_beta_side(p, q, x, y, mirrored, S, e);
+    // Where one side has lost its digits to cancellation, the other may keep
+    // them; if it cannot, the value is not shown.
+    if (failure == Failure::unreliable) {
+        failure = complex_limit_beta_side(p, q, x, y, !mirrored, S, e);
+        if (failure != Failure::none) failure = Failure::error;
     }
-
-    if (failure == Failure::none && mirrored) {
-        // B(p,q) - B(1 - z; q, p), still on the scale e^-e. A difference
-        // that cancels far below the Stirling error of B(p,q) is not shown.
-        const ExtReal lb = static_cast<ExtReal>(real_lngamma_stirling(static_cast<double>(a))) +
-                           real_lngamma_stirling(static_cast<double>(b)) -
-                           real_lngamma_stirling(static_cast<double>(a + b));
-        if (e + lb > SCALE_BOUND) {
-            failure = Failure::error;
-        } else {
-            const ExtReal U = ext_exp(e + lb);
-            const ExtReal error = U * (stirling_error(a) + stirling_error(b) + stirling_error(a + b)) +
-                                  modulus(S) * relative_error;
-            S = {U - S.re, -S.im};
-            if (!(error <= MIRRORED_RELATIVE_ERROR_LIMIT * modulus(S))) failure = Failure::error;
-        }
-    }
-
     if (failure != Failure::none) {
         calc_error = 1;
-        write_failure(failure == Failure::error ? "ERROR" : "NOT CONVERGED");
+        write_failure(failure == Failure::not_converged ? "NOT CONVERGED" : "ERROR");
         return;
     }
     write_scaled_part(result_re, -e, S.re);

@@ -8,7 +8,9 @@
 // summed as the differences of successive convergents, and ln G(p) from the
 // double-precision Stirling formula. The difference is formed on a common
 // scale e^d that keeps every exponential below e^4500, so that
-// g(10000, 1000) = G(1000) shows as 4.023873E+2564. Both expansions stop on
+// g(10000, 1000) = G(1000) shows as 4.023873E+2564; an imaginary part
+// -Im G(p,z) below that scale is written from its own logarithm. Both
+// expansions stop on
 // terms within 1e-10 and give "NOT CONVERGED" after 10000 terms. Against
 // mpmath (tests/reference/lower_gamma_values.inc) the series agrees to the
 // last shown digit; the continued-fraction results carry the error of the
@@ -125,5 +127,12 @@ void lower_gamma_compute(double x_in, double y_in, double p_in)
     }
     if (gamma_shown) re = ext_exp(a - d) + re;
     write_scaled_part(result_re, d, re);
-    write_scaled_part(result_im, d, im);
+    // Where G(p,z) lies below e^-4500 of the scale it no longer counts in the
+    // real part, but it is still the whole imaginary part, -Im G(p,z), which
+    // is written from its own logarithm instead of being dropped to zero.
+    if (upper_shown) {
+        write_scaled_part(result_im, d, im);
+    } else {
+        write_scaled_part(result_im, c, -G.im);
+    }
 }
