@@ -81,7 +81,7 @@ struct CalcDefinition {
     int input_count;
     bool has_choice_box;
     Text choice_label;
-    Rect choice_repaint[2];     // erased and repainted when the choice changes
+    Rect choice_repaint[5];     // erased and repainted when the choice changes
     int choice_repaint_count;
     Text titles[2];             // file title line per choice
     const char* result_lines[2][2];  // text-file labels per choice: real, imaginary
