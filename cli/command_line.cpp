@@ -76,33 +76,43 @@ bool take_assignment(Request& request, const std::string& argument, std::string&
     return true;
 }
 
+// A dependent input exists only while the second function is chosen.
+bool check_dependent_inputs(const Request& request, std::string& error)
+{
+    const CalcDefinition& definition = *request.definition;
+    for (int i = 0; i < definition.input_count; ++i) {
+        const InputDescription& input = definition.inputs[i];
+        if (input.dependent && request.choice == 0 && request.given[i]) {
+            error = "input " + command_line_name(input) + " is used only with --choice 1";
+            return false;
+        }
+    }
+    return true;
+}
+
 // Fills the boxes as the window would show them: given texts, else the
-// initial texts, and the disabled text of a dependent input while choice = 0.
-bool prepare_boxes(const Request& request, std::string& error)
+// initial texts; a dependent input shows its disabled text while choice = 0
+// and starts empty once it is enabled.
+void prepare_boxes(const Request& request)
 {
     const CalcDefinition& definition = *request.definition;
     std::string boxes[MAX_INPUTS];
     for (int i = 0; i < definition.input_count; ++i) {
         const InputDescription& input = definition.inputs[i];
-        if (input.dependent && request.choice == 0) {
-            if (request.given[i]) {
-                error = "input " + command_line_name(input) + " is used only with --choice 1";
-                return false;
-            }
-            boxes[i] = input.disabled_text;
+        if (input.dependent) {
+            boxes[i] = request.choice == 0 ? input.disabled_text : request.text[i];
         } else {
             boxes[i] = request.given[i] ? request.text[i] : input.initial_text;
         }
     }
     set_box_texts(boxes, definition.input_count);
     choice = request.choice;
-    return true;
 }
 
 // Checks the boxes and evaluates; false with the check's message otherwise.
 bool evaluate_request(const Request& request, std::string& error)
 {
-    if (!prepare_boxes(request, error)) return false;
+    prepare_boxes(request);
     if (!check_inputs_for_calculation(*request.definition)) {
         error = last_message();
         return false;
@@ -152,7 +162,7 @@ int run_batch(Request base, std::istream& in, std::ostream& out)
             ok = take_assignment(request, line.substr(start, end - start), error);
             start = end == std::string::npos ? end : line.find_first_not_of(' ', end);
         }
-        if (ok) ok = evaluate_request(request, error);
+        if (ok) ok = check_dependent_inputs(request, error) && evaluate_request(request, error);
         if (ok) {
             out << result_re << '\t' << result_im << '\n';
         } else {
@@ -238,8 +248,9 @@ int run_command_line(const std::vector<std::string>& args, std::istream& in, std
         }
     }
 
-    if (batch) return run_batch(request, in, out);
     std::string error;
+    if (!check_dependent_inputs(request, error)) return usage_error(err, error);
+    if (batch) return run_batch(request, in, out);
     if (!evaluate_request(request, error)) {
         err << error << '\n';
         return EXIT_USAGE;

@@ -89,7 +89,9 @@ bool in_range(const InputDescription& input, double value)
 {
     const bool above_low = input.low_open ? input.low < value : input.low <= value;
     const bool below_high = input.high_open ? value < input.high : value <= input.high;
-    return above_low && below_high;
+    // A list's value is the index of its selection, so only whole values exist.
+    const bool whole = !input.is_list || value == static_cast<int>(value);
+    return above_low && below_high && whole;
 }
 
 std::string empty_box_message(const InputDescription& input)

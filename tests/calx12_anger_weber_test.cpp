@@ -1,5 +1,6 @@
 // calx12: the Anger function Jv(z) and the Weber function Ev(z).
 #include <cmath>
+#include <cstdlib>
 #include <random>
 #include <string>
 
@@ -15,10 +16,8 @@ struct ReferenceRow {
     const char* what;
     double v, x, y;
     bool weber;
-    const char* trapezoid_re;
-    const char* trapezoid_im;
-    const char* exact_re;
-    const char* exact_im;
+    ReferencePart trapezoid_re, trapezoid_im;  // what the grid's sum converges to
+    ReferencePart exact_re, exact_im;          // the function itself
 };
 
 const ReferenceRow reference_rows[] = {
@@ -33,18 +32,22 @@ void evaluate(double v, double x, double y, bool weber)
 }
 
 // The trapezoid texts come from mpmath's integral plus the Euler-Maclaurin
-// error of the calculator's grid; the shown texts equal them. Against the
-// true function (the exact texts) the trapezoid error moves the seventh digit
-// by one unit at most on this table (small arguments, orders near 100).
+// error of the calculator's grid; the exact texts from the integral alone,
+// with the size of that error in their tolerance (one unit of the seventh
+// digit at most on this table: small arguments, orders near 100).
 TEST(AngerWeber, ReferenceTable)
 {
     for (const ReferenceRow& row : reference_rows) {
         SCOPED_TRACE(std::string(row.what) + (row.weber ? ", Ev" : ", Jv"));
         evaluate(row.v, row.x, row.y, row.weber);
-        EXPECT_TRUE(texts_agree(result_re, row.trapezoid_re, 0));
-        EXPECT_TRUE(texts_agree(result_im, row.trapezoid_im, 0));
-        EXPECT_TRUE(texts_agree(result_re, row.exact_re, 1));
-        EXPECT_TRUE(texts_agree(result_im, row.exact_im, 1));
+        EXPECT_TRUE(matches_reference(result_re, row.trapezoid_re))
+            << result_re << " against " << row.trapezoid_re.rounded;
+        EXPECT_TRUE(matches_reference(result_im, row.trapezoid_im))
+            << result_im << " against " << row.trapezoid_im.rounded;
+        EXPECT_TRUE(matches_reference(result_re, row.exact_re))
+            << result_re << " against " << row.exact_re.rounded;
+        EXPECT_TRUE(matches_reference(result_im, row.exact_im))
+            << result_im << " against " << row.exact_im.rounded;
     }
 }
 
@@ -91,10 +94,10 @@ TEST(AngerWeber, OriginValues)
 TEST(AngerWeber, NoiseFloorOfTinyValues)
 {
     evaluate(100, 20, 1, false);
-    ASSERT_TRUE(is_result_text(result_re)) << result_re;
-    ASSERT_TRUE(is_result_text(result_im)) << result_im;
-    EXPECT_LT(std::abs(text_value(result_re)), 1e-15);
-    EXPECT_LT(std::abs(text_value(result_im)), 1e-15);
+    ASSERT_TRUE(is_number_text(result_re)) << result_re;
+    ASSERT_TRUE(is_number_text(result_im)) << result_im;
+    EXPECT_LT(std::fabs(std::strtod(result_re, nullptr)), 1e-15);
+    EXPECT_LT(std::fabs(std::strtod(result_im, nullptr)), 1e-15);
 }
 
 // Random admissible inputs, with |v|, Re z and |Im z| spread over many
@@ -119,8 +122,8 @@ TEST(AngerWeber, RandomAdmissibleInputsGiveResultTexts)
             SCOPED_TRACE("v = " + std::to_string(v) + ", z = " + std::to_string(x) + " + " +
                          std::to_string(y) + "i" + (weber ? ", Ev" : ", Jv"));
             evaluate(v, x, y, weber);
-            EXPECT_TRUE(is_result_text(result_re)) << result_re;
-            EXPECT_TRUE(is_result_text(result_im)) << result_im;
+            EXPECT_TRUE(is_number_text(result_re)) << result_re;
+            EXPECT_TRUE(is_number_text(result_im)) << result_im;
             EXPECT_EQ(calc_error, 0);
         }
     }
