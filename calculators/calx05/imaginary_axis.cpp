@@ -4,6 +4,10 @@
 // with J(-mu) = cos(mu pi) Jmu - sin(mu pi) Nmu for Iv of negative order and
 // K(-mu) = Kmu; y < 0 gives the complex conjugate (real order). No flush of
 // tiny parts on this axis.
+//
+// For a negative integer order J(-n) = (-1)^n Jn: the Nn term is left out,
+// since sin(n pi) of the double n pi is not 0 (about 1e-14 n) and Nn(a) is
+// huge for small a: with it, I-100(0.5i), about 1e-190, would show as 9E+200.
 #include <cmath>
 
 #include "calculators/bessel_common/real_bessel_jn.h"
@@ -30,6 +34,8 @@ void modified_bessel_imaginary_axis(double v, double y, bool for_k)
         if (v < 0) {
             p1.re = dcos(m) * p1.re;
             p1.im = -dcos(m) * p1.im;
+        }
+        if (v < 0 && dfloor(v) != v) {
             const ExtReal n = real_bessel_n(mu, a);
             p2 = {n * (-dsin(m) * dcos(l)), n * dsin(l) * dsin(m)};
             if (y < 0) p2.im = -p2.im;
