@@ -12,9 +12,20 @@
 // v arg w applied by a rotation; when |G| > 1000 an offset e brings the
 // exponential back to e^(+-1000) and the result texts take it off again.
 //
-// Accuracy against mpmath (tests/reference/struve_values.inc): see
-// ACCURACY_NOTE below the includes; it is set by the trapezoid rule at the
-// weight's endpoint singularity and by the 3e-7 of real_lngamma_stirling.
+// Accuracy against mpmath (tests/reference/struve_values.inc, 112 values),
+// set by the trapezoid rule and by the 3e-7 of real_lngamma_stirling:
+//   - where the weight is smooth (v = 0, 1/2, 3/2, ...) the error is the
+//     regular (wh)^2/12 relative; since the grid follows Re w only, Lv with
+//     a large Re z (w = iz has Re w = -Im z) keeps 2000 intervals, and
+//     Lv(1/2)(99.5) comes out 2e-4 too large;
+//   - elsewhere the weight's endpoint singularity limits the error to order
+//     h^(v + 3/2) (t form) or h^(1 + 2v) (theta form): 1e-5 relative at
+//     v = 0.75 and v = 1, 1e-6 at v = 0.25;
+//   - for large v the weight narrows and the h^2 term grows like v:
+//     4e-6 relative at v = 100 near the origin;
+//   - orders 1 < v < 2 carry the 2.5e-7 to 1.1e-6 of the polynomial ln Gamma.
+// All measured errors lie below a third of the test's error model
+// (tests/calx07_test.cpp, allowed_error).
 #include "struve.h"
 
 #include <cmath>
