@@ -10,10 +10,13 @@
 // multiple of 0.001). The tails vanish and are skipped where their factor
 // is 0: for integer mu in Jmu, for half-odd mu in the first tail of Nmu.
 //
-// Accuracy: as the Bessel integrals of complex argument; the trapezoid
-// error of the finite range is O(h^2) unless mu is an integer. The calx05
-// reference table checks these through Iv(iy) = e^(iv pi/2) Jv(y) and
-// Kv(iy) = -(pi/2) i e^(-iv pi/2) (Jv(y) - i Nv(y)).
+// Accuracy: the trapezoid error of each sum is O(h^2) unless mu is an
+// integer (theta part of Jmu): about 1e-8 absolute for non-integer mu, so a
+// J of non-integer order far below that (J60.5(0.001), 2e-283) shows that
+// error instead. The calx05 reference table checks these through
+// Iv(iy) = e^(iv pi/2) Jv(y) and Kv(iy) = -(pi/2) i e^(-iv pi/2) (Jv(y) - i Nv(y)):
+// the shown texts equal those of the mpmath values plus each sum's
+// Euler-Maclaurin error, within 2e-6 relative of the functions.
 #include "real_bessel_jn.h"
 
 #include <cmath>

@@ -8,13 +8,17 @@
 // (cut-off search of up to 1000 steps, rounded down to a multiple of 0.001).
 // Parts of magnitude at most 1e-100 are shown as 0.
 //
-// Accuracy: the theta integral's trapezoid error is O(h^2) with the factor
-// sin(mu pi); for integer orders it converges geometrically. The tails are
-// smooth and decay like e^(-x cosh t), so their error is far below the
-// seventh digit. Against the reference table (mpmath,
-// tests/reference/modified_bessel_values.inc) see the calx05 tests; a value
-// far below the rounding noise of the theta integral (about 1e-19 e^x, e.g.
-// I100 of a small argument) shows as that noise.
+// Accuracy: every sum's trapezoid error is O(h^2) with the factor
+// mu e^(-z) sin(mu pi) at its ends; for integer orders the theta integral
+// converges geometrically. On the reference table (mpmath,
+// tests/reference/modified_bessel_values.inc: 45 values, orders to +-100,
+// results to 1e1585) the shown texts equal those of the mpmath value plus
+// the Euler-Maclaurin error of each sum, and differ from the function's own
+// by at most 2e-6 relative, except I(1/2)(0.001) (3e-5: the O(h^2) error of
+// a small value). The sums lose what cancels below 1e-16 of their largest
+// sample: I100(1e-14) (about 1e-2200) shows the theta integral's noise, about
+// 4e-17; I100(100) and K30(1 + 5i), where the samples exceed the value by 22
+// orders of magnitude, show wrong digits.
 #include <cmath>
 
 #include "calculators/calx05/pending_shared.h"
