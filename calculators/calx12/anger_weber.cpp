@@ -35,7 +35,6 @@
 
 namespace {
 
-
 // The closed forms at z = 0; the exact zeros of integer orders are written
 // as zero texts rather than as the rounding residue of sin(v pi).
 void write_origin_values(double v, bool weber)
