@@ -13,3 +13,6 @@ DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recomme
   g++ cmake make libgtest-dev libbenchmark-dev python3-mpmath \
   g++-mingw-w64-i686 binutils-mingw-w64-i686 googletest \
   wine wine32:i386 fonts-wine xvfb xauth fonts-ipafont-gothic imagemagick >/dev/null
+# A real spreadsheet program for the test that reads our .xls tables (about 15 s).
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends \
+  libreoffice-calc-nogui >/dev/null

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int BOX_READ_LIMIT = 17;
-
 bool is_digit(char c)
 {
     return c >= '0' && c <= '9';
@@ -89,7 +87,9 @@ bool in_range(const InputDescription& input, double value)
 {
     const bool above_low = input.low_open ? input.low < value : input.low <= value;
     const bool below_high = input.high_open ? value < input.high : value <= input.high;
-    return above_low && below_high;
+    // A list's value is the index of its selection, so only whole values exist.
+    const bool whole = !input.is_list || value == static_cast<int>(value);
+    return above_low && below_high && whole;
 }
 
 std::string empty_box_message(const InputDescription& input)
@@ -114,8 +114,6 @@ const char* information_caption()
     return tr({"Information", "お知らせ"});
 }
 
-namespace {
-
 bool report_empty(const InputDescription& input, int i)
 {
     show_message(empty_box_message(input), error_caption(), MessageIcon::error);
@@ -130,8 +128,6 @@ bool report_out_of_range(const InputDescription& input, int i)
     focus_box(i);
     return false;
 }
-
-}  // namespace
 
 bool check_inputs_for_calculation(const CalcDefinition& definition)
 {

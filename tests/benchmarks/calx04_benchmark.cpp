@@ -18,15 +18,24 @@ void BM_ext_exp(benchmark::State& state)
 }
 BENCHMARK(BM_ext_exp);
 
+// Arguments as the gamma shift loop meets them: squared moduli up to 1e8.
 void BM_ext_log(benchmark::State& state)
 {
-    ExtReal x = 1e-300L;
+    ExtReal x = 1;
     for (auto _ : state) {
         benchmark::DoNotOptimize(ext_log(x));
-        x *= 1.0001L;
+        x = x < 1e8L ? x * 1.001L : 1;
     }
 }
 BENCHMARK(BM_ext_log);
+
+// The range reduction halves or doubles once per factor of two, so tiny and
+// huge arguments cost about a thousand steps.
+void BM_ext_log_extreme(benchmark::State& state)
+{
+    for (auto _ : state) benchmark::DoNotOptimize(ext_log(1e-300L));
+}
+BENCHMARK(BM_ext_log_extreme);
 
 // Re z near 0: the shift loop runs about 10000 times.
 void BM_complex_lngamma_near_zero(benchmark::State& state)

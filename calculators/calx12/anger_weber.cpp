@@ -1,0 +1,125 @@
+// Anger function Jv(z) = (1/pi) Int_0^pi cos(v t - z sin t) dt and Weber
+// function Ev(z) = (1/pi) Int_0^pi sin(v t - z sin t) dt, real order
+// -100 <= v <= 100, z = x + iy with 0 <= x <= 1000 and -100 <= y <= 100.
+//
+// Method: with a = x sin t - v t and b = y sin t the integrand's argument is
+// -(a + ib), so
+//   Jv(z) =  (1/pi) Int (cos a cosh b - i sin a sinh b) dt,
+//   Ev(z) = -(1/pi) Int (sin a cosh b + i cos a sinh b) dt,
+// both by one composite trapezoid sum on a uniform grid of 2000 intervals per
+// unit of the largest of |v|, |x|, |y| (2000 to 400000 intervals), with the
+// samples in extended precision and the sines and cosines in double
+// precision. At z = 0 the closed forms Jv(0) = sin(v pi)/(v pi) and
+// Ev(0) = (1 - cos(v pi))/(v pi) are used.
+//
+// Accuracy: the trapezoid error is (h^2/12)(f'(pi) - f'(0))/pi plus higher
+// orders; f'(0) = 0 and f'(pi) carries the factor sin(v pi) (Jv) or
+// cos(v pi) (Ev), so for integer v (Jv) or half-odd v (Ev) the sum converges
+// geometrically, and otherwise the absolute error is below about 7e-8 / n
+// with n the grid's number of thousands of intervals. On the reference table
+// (mpmath, tests/reference/anger_weber_values.inc: 31 values, orders to
+// +-100, |z| to 1005) the shown texts equal those of the mpmath value plus
+// that error term, and differ from the function's own by at most one unit of
+// the seventh digit. The double-precision angles leave an absolute noise
+// floor of about 1e-17 times the largest sample e^|b|, so a value far below
+// it (J100(20 + i), about 1e-59) shows as that noise.
+#include "anger_weber.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "shell/calc_definition.h"
+#include "shell/format.h"
+#include "xmath/double_math.h"
+#include "xmath/kernel.h"
+
+namespace {
+
+// pi and 1/(2 pi) as their double roundings, widened.
+constexpr ExtReal PI = 3.141592653589793;
+constexpr ExtReal INV_TWO_PI = 0.15915494309189535;
+
+// 2000 intervals per unit of the largest of |v|, |x|, |y|, counted as
+// trunc(|a| + 1) each, at most 400000.
+int grid_intervals(double v, double x, double y)
+{
+    int units = 0;
+    for (double a : {v, x, y}) {
+        const int n = static_cast<int>(std::fabs(a) + 1);
+        if (n > units) units = n;
+    }
+    return 2000 * (units < 200 ? units : 200);
+}
+
+// The closed forms at z = 0; the exact zeros of integer orders are written
+// as zero texts rather than as the rounding residue of sin(v pi).
+void write_origin_values(double v, bool weber)
+{
+    const double w = v * 3.141592653589793;
+    if (!weber) {
+        if (v == 0) {
+            format_scientific(result_re, 0, false);
+            std::strcpy(result_im, zero_text());
+            return;
+        }
+        if (dfloor(v) == v) {
+            std::strcpy(result_re, zero_text());
+            std::strcpy(result_im, zero_text());
+            return;
+        }
+        write_scaled_part(result_re, 0, static_cast<ExtReal>(dsin(w)) / w);
+    } else {
+        const double half = v / 2;
+        if (dfloor(half) == half) {
+            std::strcpy(result_re, zero_text());
+            std::strcpy(result_im, zero_text());
+            return;
+        }
+        write_scaled_part(result_re, 0, (1 - static_cast<ExtReal>(dcos(w))) / w);
+    }
+    std::strcpy(result_im, zero_text());
+}
+
+}  // namespace
+
+ExtComplex anger_weber_integral(double v, double x, double y, bool weber)
+{
+    const int n = grid_intervals(v, x, y);
+    const ExtReal h = PI / n;
+    const ExtReal sigma = weber ? -1 : 1;
+    const ExtReal ev = v, ex = x, ey = y;
+    // Trapezoid sums: the end samples once, the interior ones twice.
+    ExtReal sum_g = 0, sum_d = 0;
+    for (int i = 0; i <= n; ++i) {
+        const ExtReal t = i * h;
+        const double s = dsin(static_cast<double>(t));
+        const double a = static_cast<double>(ex * s - ev * t);
+        const ExtReal b = ey * s;
+        // e^0 = 1 exactly, so on the real axis the two exponentials are skipped.
+        const ExtReal ep = b == 0 ? 1 : ext_exp(b);
+        const ExtReal em = b == 0 ? 1 : ext_exp(-b);
+        const ExtReal g = dcos(a) * 0.5L * (ep + sigma * em);
+        const ExtReal d = dsin(a) * 0.5L * (ep - sigma * em);
+        sum_g += g;
+        sum_d += d;
+        if (i != 0 && i != n) {
+            sum_g += g;
+            sum_d += d;
+        }
+    }
+    const ExtReal g = sum_g * h * INV_TWO_PI;
+    const ExtReal d = sum_d * h * INV_TWO_PI;
+    if (weber) return {-d, -g};
+    return {g, -d};
+}
+
+void evaluate_anger_weber(double v, double x, double y, bool weber)
+{
+    if (x == 0 && y == 0) {
+        write_origin_values(v, weber);
+        return;
+    }
+    const ExtComplex value = anger_weber_integral(v, x, y, weber);
+    write_scaled_part(result_re, 0, value.re);
+    write_scaled_part(result_im, 0, value.im);
+}

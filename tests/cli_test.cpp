@@ -1,0 +1,143 @@
+// The calx command line: evaluation output, validation, usage errors, batch.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/command_line.h"
+
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Outcome run(const std::vector<std::string>& args, const std::string& input = "")
+{
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    const int status = run_command_line(args, in, out, err);
+    return {status, out.str(), err.str()};
+}
+
+TEST(CommandLine, PrintsTheLinesOfTheSaveFile)
+{
+    const Outcome r = run({"calx04", "re=0.5"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out,
+              "COMPLEX GAMMA FUNCTION G(z)\n"
+              "   Re(z) = 0.5\n"
+              "   Im(z) = 0\n"
+              "   Re(G(z)) = 1.772454E+00\n"
+              "   Im(G(z)) = 0E+00\n");
+    EXPECT_EQ(r.err, "");
+}
+
+TEST(CommandLine, ChoiceExactNamesAndShortWord)
+{
+    const Outcome r = run({"gamma", "--choice", "1", "p=1", "Re(z)=1", "Im(z)=0"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out,
+              "INCOMPLETE COMPLEX GAMMA FUNCTION G(p,z)\n"
+              "   p = 1\n"
+              "   Re(z) = 1\n"
+              "   Im(z) = 0\n"
+              "   Re(G(p,z)) = 3.678794E-01\n"
+              "   Im(G(p,z)) = 0E+00\n");
+}
+
+TEST(CommandLine, JapaneseTexts)
+{
+    const Outcome r = run({"calx04", "re=1000", "--lang", "ja"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "複素ガンマ関数 G(z)");
+    EXPECT_NE(r.out.find("   Re(G(z)) = 4.023873E+2564\n"), std::string::npos);
+}
+
+TEST(CommandLine, InputChecksGoToStandardErrorWithStatus2)
+{
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"calx04"}, "No numerical value in the Editbox (Re(z):)!\n"},
+        {{"calx04", "re=0"}, "The numerical value of Re(z) : 0 < Re(z) <= 1000\n"},
+        {{"calx04", "re=1", "im=-501"}, "The numerical value of Im(z) : -500 <= Im(z) <= 500\n"},
+        {{"calx04", "--choice", "1", "re=1"}, "No numerical value in the Editbox (p:)!\n"},
+        {{"calx04", "--choice", "1", "re=1", "p=-1"}, "The numerical value of p : 0 <= p <= 10000\n"},
+        {{"calx04", "re=", "im=1e9"}, "No numerical value in the Editbox (Re(z):)!\n"},
+    };
+    for (const Case& c : cases) {
+        const Outcome r = run(c.args);
+        EXPECT_EQ(r.status, 2) << c.message;
+        EXPECT_EQ(r.err, c.message);
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+TEST(CommandLine, MalformedCommandLinesComputeNothing)
+{
+    const std::vector<std::string> cases[] = {
+        {},
+        {"calx99", "re=1"},
+        {"calx04", "zz=1"},
+        {"calx04", "re=abc"},
+        {"calx04", "re=1x"},
+        {"calx04", "re=inf"},
+        {"calx04", "re=nan"},
+        {"calx04", "re=0x10"},
+        {"calx04", "re"},
+        {"calx04", "re=1", "--choice"},
+        {"calx04", "re=1", "--choice", "2"},
+        {"calx04", "re=1", "--frobnicate"},
+        {"calx04", "re=1", "--lang", "fr"},
+        {"calx04", "re=1", "p=3"},
+        {"list", "extra"},
+    };
+    for (const auto& args : cases) {
+        const Outcome r = run(args);
+        EXPECT_EQ(r.status, 2) << (args.empty() ? "(none)" : args.back());
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find("calx: "), std::string::npos) << r.err;
+    }
+}
+
+TEST(CommandLine, ListNamesEveryInput)
+{
+    const Outcome r = run({"list"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("calx04  gamma  Complex Gamma Function\n"), std::string::npos);
+    EXPECT_NE(r.out.find("    re  0 < Re(z) <= 1000\n"), std::string::npos);
+    EXPECT_NE(r.out.find("    p  0 <= p <= 10000  (--choice 1 only)\n"), std::string::npos);
+}
+
+TEST(CommandLine, BatchGoesOnAfterAFailingLine)
+{
+    const Outcome r = run({"calx04", "--choice", "1", "--batch"},
+                      "p=1 re=1\n"
+                      "p=5;re=1;im=0\n"
+                      "\n"
+                      "re=0 p=1\n"
+                      "p=1 re=1 q=2\n"
+                      "p=0 re=0.5\n");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out,
+              "3.678794E-01\t0E+00\n"
+              "6.737947E-03\t0E+00\n"
+              "error: The numerical value of Re(z) : 0 < Re(z) <= 1000\n"
+              "error: unknown input 'q' for calx04 (calx list shows the inputs)\n"
+              "1.772454E+00\t0E+00\n");
+}
+
+TEST(CommandLine, BatchWithoutFailuresEndsWithStatus0)
+{
+    const Outcome r = run({"gamma", "--batch"}, "re=1\nre=1000\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "1E+00\t0E+00\n4.023873E+2564\t0E+00\n");
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+#!/usr/bin/python3
+"""Reference texts for the gamma calculator (calx04): G(z) and the upper
+incomplete gamma function G(p,z) = integral from p to infinity of
+e^-t t^(z-1) dt, from mpmath at 60 digits. Writes calx04_values.inc.
+
+Tolerance: 1e-10 of each part. ln G(z) carries an absolute error of a few
+1e-12 from the ten thousand logarithms of the shift; the incomplete
+function's series and continued fraction stop on terms below 1e-10.
+"""
+import os
+
+from mpmath import mp, mpc, mpf, gamma, gammainc
+
+from result_text import c_double, c_part, c_string, header
+
+mp.dps = 60
+RELATIVE_TOLERANCE = mpf("1e-10")
+
+# (what it checks, p, Re z, Im z); p = 0 means the complete function.
+CASES = [
+    ("G(1)", 0, 1, 0),
+    ("G(0.5) = sqrt(pi)", 0, 0.5, 0),
+    ("G(10) = 9!", 0, 10, 0),
+    ("G(1000) = 999!, beyond the double range", 0, 1000, 0),
+    ("G(1+500i), tiny parts", 0, 1, 500),
+    ("G(1-500i), conjugate", 0, 1, -500),
+    ("G(0.001), near the pole", 0, 0.001, 0),
+    ("G(1e-10), lower end of Re z", 0, 1e-10, 0),
+    ("G(3+4i)", 0, 3, 4),
+    ("G(0.5+0.5i)", 0, 0.5, 0.5),
+    ("G(500-300i)", 0, 500, -300),
+    ("G(1000+500i), corner", 0, 1000, 500),
+    ("G(0.25+100i)", 0, 0.25, 100),
+    ("G(1,1) = 1/e, series", 1, 1, 0),
+    ("G(5,1) = e^-5, continued fraction", 5, 1, 0),
+    ("p just below |z+1|: series", 3.999, 3, 0),
+    ("p equal to |z+1|: continued fraction", 4, 3, 0),
+    ("Re z = 0.001, p = 0.5: G(z) and g(p,z) nearly cancel", 0.5, 0.001, 0),
+    ("complex z, series", 1.5, 2, 3),
+    ("complex z, continued fraction", 10, 2, 3),
+    ("large p and Re z, continued fraction", 10000, 1000, 0),
+    ("large p, complex z", 10000, 1000, -500),
+    ("small p, large z", 0.001, 1000, 500),
+    ("p = 10000, small z", 10000, 0.5, 10),
+    ("mid p, imaginary-dominated z", 20, 0.5, 30),
+    ("series near its switch, complex", 2.5, 1.5, 1.5),
+]
+
+
+def value(p, x, y):
+    z = mpc(x, y)
+    return gamma(z) if p == 0 else gammainc(z, a=p)
+
+
+def main():
+    rows = []
+    for what, p, x, y in CASES:
+        v = value(mpf(p), mpf(x), mpf(y))
+        rows.append("    {%s, %s, %s, %s, %s, %s}," % (
+            c_string(what), c_double(p), c_double(x), c_double(y),
+            c_part(v.real, RELATIVE_TOLERANCE * abs(v.real)),
+            c_part(v.imag, RELATIVE_TOLERANCE * abs(v.imag))))
+    here = os.path.dirname(os.path.abspath(__file__))
+    with open(os.path.join(here, "calx04_values.inc"), "w") as out:
+        out.write(header(os.path.basename(__file__)))
+        out.write("// {what, p, Re z, Im z, real part, imaginary part}\n")
+        out.write("\n".join(rows) + "\n")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,82 @@
+// Helpers of the calculator tests: one evaluation as the shell runs it, the
+// comparison of a shown text with a reference table entry, and the shape of
+// a well-formed result text.
+#pragma once
+
+#include <cstdlib>
+#include <initializer_list>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/command_line.h"
+#include "shell/calc_definition.h"
+
+struct ResultTexts {
+    std::string re;
+    std::string im;
+    int error;  // calc_error after the evaluation
+};
+
+// Evaluates as a Calculation (or, with `tabulating`, a tabulation row) does.
+inline ResultTexts evaluate_texts(const CalcDefinition& definition, std::initializer_list<double> values,
+                                  int chosen, bool tabulating = false)
+{
+    std::vector<double> v(values);
+    clear_result_buffers();
+    calc_error = 0;
+    choice = chosen;
+    tabulation_mode = tabulating;
+    definition.evaluate(v.data(), chosen);
+    tabulation_mode = false;
+    ResultTexts texts = {result_re, result_im, calc_error};
+    calc_error = 0;
+    return texts;
+}
+
+// One part of a reference table row: the correctly rounded text and the
+// texts of the two ends of the part's tolerance interval.
+struct ReferencePart {
+    const char* rounded;
+    const char* low;
+    const char* high;
+};
+
+// The shown text is the rounded reference, or, where the tolerance interval
+// crosses rounding steps of the seventh digit, a text inside the interval.
+inline bool matches_reference(const std::string& text, const ReferencePart& reference)
+{
+    if (text == reference.rounded) return true;
+    const std::string low = reference.low;
+    const std::string high = reference.high;
+    if (low == high) return false;
+    if (text == low || text == high) return true;
+    static const std::regex number("-?[1-9](\\.[0-9]{1,6})?E[+-][0-9]{2,}|0E\\+00");
+    if (!std::regex_match(text, number)) return false;
+    const long double v = std::strtold(text.c_str(), nullptr);
+    long double a = std::strtold(low.c_str(), nullptr);
+    long double b = std::strtold(high.c_str(), nullptr);
+    if (a > b) std::swap(a, b);
+    return a <= v && v <= b;
+}
+
+// A result in normal form ("1.644934E+00", "-5E-01", "0E+00"), or with
+// `tabulating` in the fixed-width form (" 1.644934E+00", " 0.000000E+00").
+inline bool is_number_text(const std::string& text, bool tabulating = false)
+{
+    static const std::regex normal("-?[1-9](\\.[0-9]{0,5}[1-9])?E[+-][0-9]{2,}|0E\\+00");
+    static const std::regex fixed("[ -][0-9]\\.[0-9]{6}E[+-][0-9]{2,}");
+    return std::regex_match(text, tabulating ? fixed : normal);
+}
+
+// Runs `calx args...` and returns its exit status with what it printed.
+inline int run_calx(const std::vector<std::string>& args, std::string& out, std::string& err)
+{
+    std::istringstream in;
+    std::ostringstream o, e;
+    const int status = run_command_line(args, in, o, e);
+    out = o.str();
+    err = e.str();
+    return status;
+}
