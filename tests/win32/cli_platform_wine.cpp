@@ -1,0 +1,163 @@
+// The command line's side of the platform interface (cli/cli_platform.h)
+// built for Windows, so that the unit tests that drive the calculators
+// through the command line run under Wine with the Windows build: the
+// same answers as the native one, with Windows calls for code-page
+// conversion, file status and free space.
+#include "cli/cli_platform.h"
+
+#include <windows.h>
+
+#include <csignal>
+#include <ostream>
+#include <sys/stat.h>
+
+#include "shell/platform.h"
+
+namespace {
+
+std::string box_text[MAX_INPUTS];
+std::string message;
+std::string output_path;
+std::ostream* progress = nullptr;
+
+volatile std::sig_atomic_t interrupt_seen = 0;
+void (*previous_interrupt_handler)(int) = SIG_DFL;
+
+void on_interrupt(int)
+{
+    interrupt_seen = 1;
+}
+
+constexpr int FIXED_DRIVE = 3;
+constexpr int PROGRESS_WIDTH = 40;
+
+std::string folder_of(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of("/\\");
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? path.substr(0, 1) : path.substr(0, slash);
+}
+
+// UTF-8 to code page 932; a character without a Shift-JIS form becomes "?".
+std::string to_shift_jis(const std::string& text)
+{
+    const int wide_length = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring wide(wide_length, L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), &wide[0], wide_length);
+    const int length = WideCharToMultiByte(932, 0, wide.data(), wide_length, nullptr, 0, "?", nullptr);
+    std::string out(length, '\0');
+    WideCharToMultiByte(932, 0, wide.data(), wide_length, &out[0], length, "?", nullptr);
+    return out;
+}
+
+}  // namespace
+
+void set_box_texts(const std::string* texts, int count)
+{
+    for (int i = 0; i < MAX_INPUTS; ++i) box_text[i] = i < count ? texts[i] : std::string();
+    message.clear();
+}
+
+const std::string& last_message()
+{
+    return message;
+}
+
+void set_output_path(const std::string& path)
+{
+    output_path = path;
+}
+
+void set_progress_output(std::ostream* stream)
+{
+    progress = stream;
+}
+
+void show_message(const std::string& text, const std::string&, MessageIcon)
+{
+    message = text;
+}
+
+// A command-line value has no box to be cut to, so it is read whole.
+std::string read_input_text(int i, int)
+{
+    return box_text[i];
+}
+
+void focus_box(int) {}
+
+void empty_box(int i)
+{
+    box_text[i].clear();
+}
+
+bool ask_save_file_name(const SaveDialogRequest&, std::string& path, unsigned long& error_code)
+{
+    path = output_path;
+    error_code = 0;
+    return !path.empty();
+}
+
+bool file_exists(const std::string& path)
+{
+    struct stat status;
+    return stat(path.c_str(), &status) == 0;
+}
+
+bool ask_yes_no(const std::string&, const std::string&, MessageIcon)
+{
+    return true;
+}
+
+// There are no drive letters here: every output counts as a local disk.
+int drive_type(const std::string&)
+{
+    return FIXED_DRIVE;
+}
+
+// The space of the folder that receives the output file.
+bool free_bytes_on_volume(const std::string&, std::uint64_t& bytes)
+{
+    ULARGE_INTEGER available;
+    if (!GetDiskFreeSpaceExA(folder_of(output_path).c_str(), &available, nullptr, nullptr)) return false;
+    bytes = available.QuadPart;
+    return true;
+}
+
+std::FILE* create_output_file(const std::string& path)
+{
+    return std::fopen(path.c_str(), "wb");
+}
+
+std::string to_file_text(const std::string& text)
+{
+    return japanese ? to_shift_jis(text) : text;
+}
+
+void show_wait_cursor(bool) {}
+
+bool esc_pressed()
+{
+    return interrupt_seen != 0;
+}
+
+void begin_tabulation_display()
+{
+    interrupt_seen = 0;
+    previous_interrupt_handler = std::signal(SIGINT, on_interrupt);
+}
+
+void end_tabulation_display()
+{
+    std::signal(SIGINT, previous_interrupt_handler);
+    interrupt_seen = 0;
+    if (progress) *progress << '\n' << std::flush;
+}
+
+void show_tabulation_progress(int done, int total)
+{
+    if (!progress) return;
+    const int filled = total > 0 ? done * PROGRESS_WIDTH / total : PROGRESS_WIDTH;
+    *progress << "\r[" << std::string(filled, '#') << std::string(PROGRESS_WIDTH - filled, ' ') << "] " << done
+              << '/' << total << std::flush;
+}
