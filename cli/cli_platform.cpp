@@ -1,11 +1,64 @@
 #include "cli_platform.h"
 
+#include <cerrno>
+#include <csignal>
+#include <iconv.h>
+#include <ostream>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+
 #include "shell/platform.h"
 
 namespace {
 
 std::string box_text[MAX_INPUTS];
 std::string message;
+std::string output_path;
+std::ostream* progress = nullptr;
+
+volatile std::sig_atomic_t interrupt_seen = 0;
+void (*previous_interrupt_handler)(int) = SIG_DFL;
+
+void on_interrupt(int)
+{
+    interrupt_seen = 1;
+}
+
+constexpr int FIXED_DRIVE = 3;
+constexpr int PROGRESS_WIDTH = 40;
+
+std::string folder_of(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// UTF-8 to code page 932 through iconv; a character without a Shift-JIS
+// form becomes "?".
+std::string to_shift_jis(const std::string& text)
+{
+    iconv_t converter = iconv_open("CP932", "UTF-8");
+    if (converter == reinterpret_cast<iconv_t>(-1)) return text;
+    std::string out;
+    char buffer[256];
+    char* in = const_cast<char*>(text.data());
+    std::size_t in_left = text.size();
+    while (in_left > 0) {
+        char* dest = buffer;
+        std::size_t dest_left = sizeof buffer;
+        const std::size_t done = iconv(converter, &in, &in_left, &dest, &dest_left);
+        out.append(buffer, dest - buffer);
+        if (done == static_cast<std::size_t>(-1) && errno != E2BIG) {
+            out += '?';
+            ++in;
+            --in_left;
+            while (in_left > 0 && (static_cast<unsigned char>(*in) & 0xC0) == 0x80) ++in, --in_left;
+        }
+    }
+    iconv_close(converter);
+    return out;
+}
 
 }  // namespace
 
@@ -18,6 +71,16 @@ void set_box_texts(const std::string* texts, int count)
 const std::string& last_message()
 {
     return message;
+}
+
+void set_output_path(const std::string& path)
+{
+    output_path = path;
+}
+
+void set_progress_output(std::ostream* stream)
+{
+    progress = stream;
 }
 
 void show_message(const std::string& text, const std::string&, MessageIcon)
@@ -36,4 +99,75 @@ void focus_box(int) {}
 void empty_box(int i)
 {
     box_text[i].clear();
+}
+
+bool ask_save_file_name(const SaveDialogRequest&, std::string& path, unsigned long& error_code)
+{
+    path = output_path;
+    error_code = 0;
+    return !path.empty();
+}
+
+bool file_exists(const std::string& path)
+{
+    struct stat status;
+    return stat(path.c_str(), &status) == 0;
+}
+
+bool ask_yes_no(const std::string&, const std::string&, MessageIcon)
+{
+    return true;
+}
+
+// There are no drive letters here: every output counts as a local disk.
+int drive_type(const std::string&)
+{
+    return FIXED_DRIVE;
+}
+
+// The space of the folder that receives the output file.
+bool free_bytes_on_volume(const std::string&, std::uint64_t& bytes)
+{
+    struct statvfs volume;
+    if (statvfs(folder_of(output_path).c_str(), &volume) != 0) return false;
+    bytes = static_cast<std::uint64_t>(volume.f_bavail) * volume.f_frsize;
+    return true;
+}
+
+std::FILE* create_output_file(const std::string& path)
+{
+    return std::fopen(path.c_str(), "wb");
+}
+
+std::string to_file_text(const std::string& text)
+{
+    return japanese ? to_shift_jis(text) : text;
+}
+
+void show_wait_cursor(bool) {}
+
+bool esc_pressed()
+{
+    return interrupt_seen != 0;
+}
+
+void begin_tabulation_display()
+{
+    interrupt_seen = 0;
+    previous_interrupt_handler = std::signal(SIGINT, on_interrupt);
+}
+
+void end_tabulation_display()
+{
+    std::signal(SIGINT, previous_interrupt_handler);
+    interrupt_seen = 0;
+    if (progress) *progress << '\n' << std::flush;
+}
+
+void show_tabulation_progress(int done, int total)
+{
+    if (!progress) return;
+    const int filled = total > 0 ? done * PROGRESS_WIDTH / total : PROGRESS_WIDTH;
+    *progress << "\r[" << std::string(filled, '#') << std::string(PROGRESS_WIDTH - filled, ' ') << "] " << done
+              << '/' << total << std::flush;
 }

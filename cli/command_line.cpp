@@ -7,18 +7,30 @@
 #include "cli_platform.h"
 #include "shell/input.h"
 #include "shell/result_file.h"
+#include "shell/tabulation.h"
 
 extern const CalcDefinition* const all_calculators[];
 
 namespace {
 
+constexpr int EXIT_FILE = 1;
 constexpr int EXIT_USAGE = 2;
+constexpr int EXIT_INTERRUPTED = 130;
 
 const char* const usage_text =
     "usage: calx list\n"
-    "       calx NAME [--choice N] [INPUT=VALUE ...] [--lang en|ja]\n"
+    "       calx NAME [--choice N] [INPUT=VALUE ...] [--lang en|ja] [--save FILE.txt]\n"
+    "       calx NAME [--choice N] [INPUT=VALUE ...] [--lang en|ja] --tabulate INPUT MIN MAX N --output FILE.xls\n"
     "       calx NAME [--choice N] [INPUT=VALUE ...] --batch\n"
-    "NAME is calx01 ... calx14 or the calculator's short name (calx list shows them).\n";
+    "NAME is calx01 ... calx14 or the calculator's short name (calx list shows them).\n"
+    "--save writes the result as the Save button does; an existing file is replaced without asking.\n"
+    "--tabulate varies INPUT from MIN to MAX in N equal steps (N is 10, 20, 50, 100, 200, 500 or 1000)\n"
+    "  and writes the table as the Tabulation button does, replacing an existing file without asking;\n"
+    "  calx08 always spans the whole open interval of INPUT: give --tabulate INPUT N, without MIN and MAX.\n"
+    "  Ctrl-C stops the table after the current row and keeps the rows written.\n"
+    "--lang ja gives the Japanese texts; the files are then written in Shift-JIS (code page 932).\n"
+    "Exit status: 0 done, 1 a file could not be written, 2 a usage error or an input that fails its\n"
+    "checks, 130 a table stopped by Ctrl-C.\n";
 
 std::string lower(std::string text)
 {
@@ -38,6 +50,15 @@ struct Request {
     int choice = 0;
     std::string text[MAX_INPUTS];
     bool given[MAX_INPUTS] = {};
+};
+
+// What --save and --tabulate ask for.
+struct FileRequest {
+    std::string save_path;
+    bool tabulate = false;
+    std::string variable_name;
+    std::string minimum_text, maximum_text, count_text;
+    std::string output_path;
 };
 
 int find_input(const CalcDefinition& definition, const std::string& name)
@@ -179,6 +200,128 @@ int usage_error(std::ostream& err, const std::string& message)
     return EXIT_USAGE;
 }
 
+
+// The exit status for the end of a Save or a Tabulation.
+int exit_status(FileOutcome outcome)
+{
+    switch (outcome) {
+    case FileOutcome::written:
+        return 0;
+    case FileOutcome::interrupted:
+        return EXIT_INTERRUPTED;
+    case FileOutcome::inputs_refused:
+    case FileOutcome::improper_values:
+    case FileOutcome::wrong_extension:
+        return EXIT_USAGE;
+    default:
+        return EXIT_FILE;
+    }
+}
+
+// Every message of a Save or a Tabulation goes to standard error, so that
+// standard output carries only results.
+int finish_file_command(FileOutcome outcome, std::ostream& err)
+{
+    if (!last_message().empty()) err << last_message() << '\n';
+    return exit_status(outcome);
+}
+
+std::string division_list()
+{
+    std::string text;
+    for (int k = 0; k < DIVISION_CHOICE_COUNT; ++k) {
+        text += (k == 0 ? "" : k == DIVISION_CHOICE_COUNT - 1 ? " or " : ", ") + std::to_string(DIVISION_CHOICES[k]);
+    }
+    return text;
+}
+
+// The dialog's values from the command line: the variable by its input
+// name, N from the list, MIN and MAX as numbers (an empty one is improper,
+// as an empty box is); false with `error` set on a usage error.
+bool take_tabulation(const Request& request, const FileRequest& file, TabulationRequest& table,
+                     std::string& error)
+{
+    const CalcDefinition& definition = *request.definition;
+    const TabulationDescription& description = *definition.tabulation;
+    const int input = find_input(definition, file.variable_name);
+    table.variable = -1;
+    for (int k = 0; k < description.variable_count; ++k) {
+        if (input >= 0 && description.variables[k].input == input) table.variable = k;
+    }
+    if (table.variable < 0) {
+        error = "--tabulate of " + program_name(definition) + " varies ";
+        for (int k = 0; k < description.variable_count; ++k) {
+            error += (k == 0 ? "" : " or ") + command_line_name(definition.inputs[description.variables[k].input]);
+        }
+        return false;
+    }
+    const InputDescription& varying = definition.inputs[input];
+    if (request.given[input]) {
+        error = command_line_name(varying) + " varies in the table: give it no value";
+        return false;
+    }
+    table.count = 0;
+    for (int k = 0; k < DIVISION_CHOICE_COUNT; ++k) {
+        if (file.count_text == std::to_string(DIVISION_CHOICES[k])) table.count = DIVISION_CHOICES[k];
+    }
+    if (table.count == 0) {
+        error = "the number of divisions N is " + division_list();
+        if (description.fixed_range) {
+            error += " (" + program_name(definition) + " spans the whole interval: --tabulate INPUT N)";
+        }
+        return false;
+    }
+    table.improper = false;
+    table.minimum = table.maximum = 0;
+    if (description.fixed_range) return true;
+    const std::string* bounds[2] = {&file.minimum_text, &file.maximum_text};
+    double* values[2] = {&table.minimum, &table.maximum};
+    for (int k = 0; k < 2; ++k) {
+        std::size_t consumed = 0;
+        *values[k] = to_number(*bounds[k], &consumed);
+        if (bounds[k]->empty()) table.improper = true;
+        if (consumed != bounds[k]->size()) {
+            error = std::string(k == 0 ? "MIN" : "MAX") + " is not a number: '" + *bounds[k] + "'";
+            return false;
+        }
+    }
+    return true;
+}
+
+int run_tabulation_command(const Request& request, const FileRequest& file, std::ostream& err)
+{
+    TabulationRequest table;
+    std::string error;
+    if (!take_tabulation(request, file, table, error)) return usage_error(err, error);
+    prepare_boxes(request);
+    return finish_file_command(tabulate(*request.definition, table), err);
+}
+
+// Takes the words after --tabulate: INPUT MIN MAX N, or INPUT N where the
+// table spans a fixed interval. Returns the index of the last word taken.
+bool take_tabulate_words(const Request& request, const std::vector<std::string>& args, std::size_t& k,
+                         FileRequest& file, std::string& error)
+{
+    const CalcDefinition& definition = *request.definition;
+    if (!definition.tabulation) {
+        error = program_name(definition) + " has no tabulation";
+        return false;
+    }
+    const bool fixed = definition.tabulation->fixed_range;
+    const std::size_t words = fixed ? 2 : 4;
+    if (k + words >= args.size()) {
+        error = fixed ? "--tabulate needs INPUT N" : "--tabulate needs INPUT MIN MAX N";
+        return false;
+    }
+    file.tabulate = true;
+    file.variable_name = args[++k];
+    if (!fixed) {
+        file.minimum_text = args[++k];
+        file.maximum_text = args[++k];
+    }
+    file.count_text = args[++k];
+    return true;
+}
 }  // namespace
 
 std::string command_line_name(const InputDescription& input)
@@ -221,6 +364,7 @@ int run_command_line(const std::vector<std::string>& args, std::istream& in, std
     request.definition = find_calculator(args[0]);
     if (!request.definition) return usage_error(err, "unknown calculator '" + args[0] + "'");
     bool batch = false;
+    FileRequest file;
     for (std::size_t k = 1; k < args.size(); ++k) {
         const std::string& arg = args[k];
         const bool has_value = k + 1 < args.size();
@@ -241,6 +385,14 @@ int run_command_line(const std::vector<std::string>& args, std::istream& in, std
             japanese = value == "ja";
         } else if (arg == "--batch") {
             batch = true;
+        } else if (arg == "--save") {
+            if (!has_value) return usage_error(err, "--save needs a file name");
+            file.save_path = args[++k];
+        } else if (arg == "--output") {
+            if (!has_value) return usage_error(err, "--output needs a file name");
+            file.output_path = args[++k];
+        } else if (arg == "--tabulate") {
+            if (!take_tabulate_words(request, args, k, file, error)) return usage_error(err, error);
         } else if (arg.rfind("--", 0) == 0) {
             return usage_error(err, "unknown option '" + arg + "'");
         } else if (!take_assignment(request, arg, error)) {
@@ -248,13 +400,22 @@ int run_command_line(const std::vector<std::string>& args, std::istream& in, std
         }
     }
 
+    const bool saving = !file.save_path.empty();
+    if (batch && (saving || file.tabulate)) return usage_error(err, "--batch writes no file");
+    if (saving && file.tabulate) return usage_error(err, "--save and --tabulate do not go together");
+    if (file.tabulate != !file.output_path.empty()) {
+        return usage_error(err, "--tabulate and --output FILE.xls go together");
+    }
+    set_output_path(saving ? file.save_path : file.output_path);
     std::string error;
     if (!check_dependent_inputs(request, error)) return usage_error(err, error);
     if (batch) return run_batch(request, in, out);
+    if (file.tabulate) return run_tabulation_command(request, file, err);
     if (!evaluate_request(request, error)) {
         err << error << '\n';
         return EXIT_USAGE;
     }
     for (const std::string& line : result_file_lines(*request.definition)) out << line << '\n';
-    return 0;
+    if (!saving) return 0;
+    return finish_file_command(save_result_as_text(*request.definition), err);
 }

@@ -8,6 +8,7 @@
 
 constexpr int MAX_INPUTS = 5;
 constexpr int RESULT_TEXT_SIZE = 100;  // 99 characters and the terminator
+constexpr int MAX_CHOICE_REPAINT = 5;  // the most rectangles a choice change repaints (calx13)
 
 struct Rect {
     int left, top, right, bottom;
@@ -81,7 +82,7 @@ struct CalcDefinition {
     int input_count;
     bool has_choice_box;
     Text choice_label;
-    Rect choice_repaint[5];     // erased and repainted when the choice changes
+    Rect choice_repaint[MAX_CHOICE_REPAINT];  // erased and repainted when the choice changes
     int choice_repaint_count;
     Text titles[2];             // file title line per choice
     const char* result_lines[2][2];  // text-file labels per choice: real, imaginary

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int BOX_READ_LIMIT = 17;
-
 bool is_digit(char c)
 {
     return c >= '0' && c <= '9';
@@ -116,8 +114,6 @@ const char* information_caption()
     return tr({"Information", "お知らせ"});
 }
 
-namespace {
-
 bool report_empty(const InputDescription& input, int i)
 {
     show_message(empty_box_message(input), error_caption(), MessageIcon::error);
@@ -132,8 +128,6 @@ bool report_out_of_range(const InputDescription& input, int i)
     focus_box(i);
     return false;
 }
-
-}  // namespace
 
 bool check_inputs_for_calculation(const CalcDefinition& definition)
 {

@@ -7,6 +7,9 @@
 
 #include "calc_definition.h"
 
+// An input box is read up to this many characters.
+constexpr int BOX_READ_LIMIT = 17;
+
 // Decimal conversion of the longest prefix of the form
 // [blanks][sign]digits[.digits][(e|E)[sign]digits]; 0 when there is none.
 // `consumed`, when given, receives the length of the converted prefix.
@@ -26,6 +29,12 @@ std::string empty_box_message(const InputDescription& input);
 std::string range_message(const InputDescription& input);
 const char* error_caption();
 const char* information_caption();
+
+// The two input messages with what follows them: an empty box keeps the
+// focus; a value out of range empties its box, which gets the focus. Both
+// return false, the result of the failing check.
+bool report_empty(const InputDescription& input, int i);
+bool report_out_of_range(const InputDescription& input, int i);
 
 // Reads, converts and checks every input in the fixed order (all emptiness
 // checks, all range checks, the extra checks, then the dependent inputs),

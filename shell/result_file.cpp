@@ -1,6 +1,15 @@
 #include "result_file.h"
 
+#include <cstring>
+
 #include "format.h"
+#include "platform.h"
+
+namespace {
+
+constexpr std::uint64_t SAVE_SPACE_MARGIN = 100;
+
+}  // namespace
 
 std::vector<std::string> result_file_lines(const CalcDefinition& definition)
 {
@@ -14,4 +23,38 @@ std::vector<std::string> result_file_lines(const CalcDefinition& definition)
     lines.push_back(definition.result_lines[choice][0] + std::string(result_re));
     lines.push_back(definition.result_lines[choice][1] + std::string(result_im));
     return lines;
+}
+
+std::string result_file_bytes(const CalcDefinition& definition)
+{
+    return file_bytes(result_file_lines(definition));
+}
+
+bool save_dialog_asks_overwrite(const CalcDefinition& definition)
+{
+    return std::strcmp(definition.exe_name, "CALX09.EXE") == 0;
+}
+
+FileOutcome save_result_as_text(const CalcDefinition& definition)
+{
+    if (result_re[0] == '\0' || result_im[0] == '\0') {
+        show_message(tr(no_result_text), tr(caption_error), MessageIcon::error);
+        return FileOutcome::no_result;
+    }
+    const std::uint64_t bytes = std::strlen(result_re) + std::strlen(result_im) + SAVE_SPACE_MARGIN;
+    std::FILE* file = nullptr;
+    std::string path;
+    const FileOutcome chosen =
+        open_output_file(text_file_kind, save_dialog_asks_overwrite(definition), bytes, file, path);
+    if (chosen != FileOutcome::written) return chosen;
+
+    show_wait_cursor(true);
+    const bool written = write_lines(file, result_file_lines(definition));
+    show_wait_cursor(false);
+    if (!close_output_file(file) || !written) {
+        report_write_failure(path);
+        return FileOutcome::write_failed;
+    }
+    show_message(result_saved_message(path), tr(caption_information), MessageIcon::information);
+    return FileOutcome::written;
 }

@@ -6,7 +6,7 @@
 // scale, so B(500,500) (about 1.5E-302) shows without underflow; the angle
 // arg G(p) + arg G(q) - arg G(p+q) is combined through the sines and cosines
 // of the three angles. The displayed digits agree with mpmath to the last
-// shown digit on tests/reference/beta_values.inc.
+// shown digit on tests/reference/calx01_values.inc.
 #include "beta.h"
 
 #include <cstring>

@@ -16,11 +16,13 @@
 // orders; f'(0) = 0 and f'(pi) carries the factor sin(v pi) (Jv) or
 // cos(v pi) (Ev), so for integer v (Jv) or half-odd v (Ev) the sum converges
 // geometrically, and otherwise the absolute error is below about 7e-8 / n
-// with n the grid's number of thousands of intervals. Against the reference
-// table (mpmath, tests/reference/anger_weber_values.inc) the shown texts
-// agree with the mpmath value corrected by that error term to the last shown
-// digit, within one unit; rounding in the sum leaves an absolute noise floor
-// of about 1e-19 times the largest sample (e^|b|).
+// with n the grid's number of thousands of intervals. On the reference table
+// (mpmath, tests/reference/anger_weber_values.inc: 31 values, orders to
+// +-100, |z| to 1005) the shown texts equal those of the mpmath value plus
+// that error term, and differ from the function's own by at most one unit of
+// the seventh digit. The double-precision angles leave an absolute noise
+// floor of about 1e-17 times the largest sample e^|b|, so a value far below
+// it (J100(20 + i), about 1e-59) shows as that noise.
 #include "anger_weber.h"
 
 #include <cmath>

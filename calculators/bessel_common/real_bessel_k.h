@@ -1,0 +1,11 @@
+// The modified Bessel function K of real order and positive real argument,
+// by trapezoid quadrature.
+#pragma once
+
+#include "xmath/ext_real.h"
+
+// K_nu(a) = (1/2) integral from 0 to infinity of e^(-a cosh t) (e^(-nu t) +
+// e^(nu t)) dt, the two exponentials integrated separately, each range cut
+// where a cosh t -+ nu t passes 700 (a < 700). Returns 0 and sets calc_error
+// when a cut-off search fails.
+ExtReal real_bessel_k(double nu, double a);

@@ -1,0 +1,148 @@
+// Iv(z) and Kv(z) for Re z > 0, mu = |v|:
+//   Imu(z) = (1/pi) Int_0^pi e^(z cos t) cos(mu t) dt
+//            - (sin mu pi / pi) Int_0^inf e^(-mu t - z cosh t) dt,
+//   Kmu(z) = (1/2) Int_0^inf e^(-mu t - z cosh t) dt + (1/2) Int_0^inf e^(mu t - z cosh t) dt,
+// with K(-mu) = Kmu and I(-mu) = Imu + (2/pi) sin(mu pi) Kmu. Each integral is
+// one trapezoid sum on the grid of 2000 intervals per unit of the largest of
+// mu, |x|, |y|; the infinite ranges are cut where x cosh t -+ mu t passes 700
+// (cut-off search of up to 1000 steps, rounded down to a multiple of 0.001).
+// Parts of magnitude at most 1e-100 are shown as 0.
+//
+// Accuracy: the theta integral's trapezoid error is O(h^2) with the factor
+// sin(mu pi); for integer orders it converges geometrically. The tails are
+// smooth and decay like e^(-x cosh t), so their error is far below the
+// seventh digit. Against the reference table (mpmath,
+// tests/reference/modified_bessel_values.inc) see the calx05 tests; a value
+// far below the rounding noise of the theta integral (about 1e-19 e^x, e.g.
+// I100 of a small argument) shows as that noise.
+#include <cmath>
+
+#include "calculators/calx05/pending_shared.h"
+#include "modified_bessel.h"
+#include "shell/calc_definition.h"
+#include "xmath/double_math.h"
+#include "xmath/kernel.h"
+
+namespace {
+
+constexpr ExtReal PI = 3.141592653589793;
+constexpr ExtReal INV_TWO_PI = 0.15915494309189535;
+constexpr ExtReal THOUSANDTH = 0.001;
+constexpr double PI_DOUBLE = 3.141592653589793;
+constexpr double INV_PI_DOUBLE = 0.3183098861837907;
+constexpr int SEARCH_STEPS = 1000;
+constexpr ExtReal FLUSH = 1e-100;
+
+// (1/pi) Int_0^pi e^(z cos t) cos(mu t) dt.
+ExtComplex modified_theta_integral(double mu, double x, double y, int n)
+{
+    const ExtReal h = PI / n;
+    const ExtReal emu = mu;
+    ExtReal sum_re = 0, sum_im = 0;
+    for (int i = 0; i <= n; ++i) {
+        const ExtReal t = i * h;
+        const double b = static_cast<double>(emu * t);
+        const double c = dcos(static_cast<double>(t));
+        const ExtReal d = static_cast<ExtReal>(c) * x;
+        const double g = static_cast<double>(static_cast<ExtReal>(c) * y);
+        const ExtReal ed = ext_exp(d);
+        const double cb = dcos(b);
+        const ExtReal re = ed * dcos(g) * cb;
+        const ExtReal im = ed * dsin(g) * cb;
+        sum_re += re;
+        sum_im += im;
+        if (i != 0 && i != n) {
+            sum_re += re;
+            sum_im += im;
+        }
+    }
+    return {sum_re * h * INV_TWO_PI, sum_im * h * INV_TWO_PI};
+}
+
+// h times the trapezoid sums of e^-(x cosh t + alpha t) (cos w, sin w),
+// w = y cosh t, on [0, T] with T from the cut-off search; false (and
+// calc_error set) when the search fails or a sample's exponent falls below
+// -4000.
+bool cosh_tail(double alpha, double x, double y, int n, ExtReal& g, ExtReal& d)
+{
+    const double limit = pending::find_integration_limit(alpha, x, +1, SEARCH_STEPS);
+    if (limit == -1) {
+        calc_error = 1;
+        return false;
+    }
+    const ExtReal h = dfloor(1000 * limit) * THOUSANDTH / n;
+    const ExtReal ex = x, ey = y, ealpha = alpha;
+    ExtReal sum_g = 0, sum_d = 0;
+    for (int i = 0; i <= n; ++i) {
+        const ExtReal t = i * h;
+        const ExtReal o = ext_exp(t) + ext_exp(-t);
+        const ExtReal E = ex * 0.5L * o + ealpha * t;
+        if (E > 708) continue;  // the samples underflow: they add 0
+        if (E < -4000) {
+            calc_error = 1;
+            return false;
+        }
+        const double w = static_cast<double>(ey * 0.5L * o);
+        const ExtReal e = ext_exp(-E);
+        const ExtReal fg = e * dcos(w);
+        const ExtReal fd = e * dsin(w);
+        sum_g += fg;
+        sum_d += fd;
+        if (i != 0 && i != n) {
+            sum_g += fg;
+            sum_d += fd;
+        }
+    }
+    g = sum_g * h;
+    d = sum_d * h;
+    return true;
+}
+
+// Kmu(z) = (1/2) Int e^(-mu t - z cosh t) dt + (1/2) Int e^(mu t - z cosh t) dt;
+// on failure calc_error is set and the value is meaningless.
+ExtComplex modified_k(double mu, double x, double y, int n)
+{
+    ExtReal g, d;
+    if (!cosh_tail(mu, x, y, n, g, d)) return {0, 0};
+    const ExtComplex minus = {g * 0.25L, -d * 0.25L};
+    if (!cosh_tail(-mu, x, y, n, g, d)) return {0, 0};
+    const ExtComplex plus = {g * 0.25L, -d * 0.25L};
+    return {minus.re + plus.re, minus.im + plus.im};
+}
+
+ExtReal flushed(ExtReal part)
+{
+    return (part <= FLUSH && part >= -FLUSH) ? 0 : part;
+}
+
+}  // namespace
+
+void modified_bessel_half_plane(double v, double x, double y, bool for_k)
+{
+    const double mu = std::fabs(v);
+    const int n = pending::grid_intervals(mu, x, y);
+    const bool integer = dfloor(v) == v;
+    ExtReal p = 0, q = 0;
+    if (!for_k) {
+        const ExtComplex theta = modified_theta_integral(mu, x, y, n);
+        ExtComplex tail = {0, 0};
+        ExtReal g, d;
+        if (!integer && cosh_tail(mu, x, y, n, g, d)) {
+            const ExtReal f = dsin(mu * PI_DOUBLE);
+            tail = {-f * g * INV_TWO_PI, f * d * INV_TWO_PI};
+        }
+        p = theta.re + tail.re;
+        q = theta.im + tail.im;
+        if (!calc_error && v < 0 && !integer) {
+            const ExtComplex k = modified_k(mu, x, y, n);
+            const ExtReal s = 2 * dsin(mu * PI_DOUBLE) * static_cast<ExtReal>(INV_PI_DOUBLE);
+            p = p + k.re * s;
+            q = q + k.im * s;
+        }
+    } else {
+        const ExtComplex k = modified_k(mu, x, y, n);
+        p = k.re;
+        q = k.im;
+    }
+    write_modified_bessel_result(flushed(p), flushed(q));
+}

@@ -1,0 +1,56 @@
+// Modified Bessel functions Iv(z) and Kv(z): the choice of route by the
+// argument, the values at z = 0 and the result texts.
+//
+// z = 0: Iv(0) = 1 for v = 0 and 0 for v > 0 or a negative integer; for
+// other negative v it is infinite with the sign of Gamma(v + 1), so
+// "+infinity" when floor(v) is odd and "-infinity" when it is even. Kv(0) is
+// "+infinity" for every order. Re z > 0 goes to the half-plane integrals,
+// Re z = 0 to the Bessel functions of the imaginary axis.
+#include "modified_bessel.h"
+
+#include <cstring>
+
+#include "shell/calc_definition.h"
+#include "shell/format.h"
+#include "xmath/double_math.h"
+
+namespace {
+
+void write_origin_values(double v, bool for_k)
+{
+    std::strcpy(result_im, zero_text());
+    if (for_k) {
+        std::strcpy(result_re, "+infinity");
+    } else if (v == 0) {
+        format_scientific(result_re, 0, false);
+    } else if (v < 0 && dfloor(v) != v) {
+        const double f = dfloor(v);
+        const bool odd = dfloor(f / 2) * 2 != f;
+        std::strcpy(result_re, odd ? "+infinity" : "-infinity");
+    } else {
+        std::strcpy(result_re, zero_text());
+    }
+}
+
+}  // namespace
+
+void write_modified_bessel_result(ExtReal p, ExtReal q)
+{
+    if (calc_error) {
+        write_failure("ERROR");
+        return;
+    }
+    write_scaled_part(result_re, 0, p);
+    write_scaled_part(result_im, 0, q);
+}
+
+void evaluate_modified_bessel(double v, double x, double y, bool for_k)
+{
+    if (x == 0 && y == 0) {
+        write_origin_values(v, for_k);
+    } else if (x != 0) {
+        modified_bessel_half_plane(v, x, y, for_k);
+    } else {
+        modified_bessel_imaginary_axis(v, y, for_k);
+    }
+}

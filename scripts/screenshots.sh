@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Renders the main window of every built Windows program to
+# docs/screenshots/CALXNN.png: each program runs under Wine in a headless X
+# server and the window's rectangle is cut out of the screen.
+# Usage: scripts/screenshots.sh [BUILD_DIR]   (default build/win32)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build/win32}
+out=docs/screenshots
+prefix=${CALX_WINEPREFIX:-$PWD/build/wineprefix}
+bash scripts/wine_prefix.sh "$prefix"
+export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+mkdir -p "$out"
+for exe in "$build"/bin/CALX[0-9][0-9].EXE; do
+  name=$(basename "$exe" .EXE)
+  xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+    set -e
+    wine "$1" &
+    program=$!
+    sleep 4
+    # Wine'\''s virtual desktop (800 x 600) fills the top left of the screen;
+    # the program centres its window in it.
+    import -display "$DISPLAY" -window root -crop 440x300+180+140 +repage "$2"
+    kill $program 2>/dev/null || true
+    wineserver -k || true
+  ' _ "$exe" "$out/$name.png"
+  echo "$out/$name.png"
+done

@@ -1,0 +1,166 @@
+// calx12: the Anger function Jv(z) and the Weber function Ev(z).
+#include <cmath>
+#include <cstdlib>
+#include <random>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "calculators/calx12/anger_weber.h"
+#include "result_texts.h"
+#include "shell/calc_definition.h"
+
+namespace {
+
+struct ReferenceRow {
+    const char* what;
+    double v, x, y;
+    bool weber;
+    ReferencePart trapezoid_re, trapezoid_im;  // what the grid's sum converges to
+    ReferencePart exact_re, exact_im;          // the function itself
+};
+
+const ReferenceRow reference_rows[] = {
+#include "reference/anger_weber_values.inc"
+};
+
+void evaluate(double v, double x, double y, bool weber)
+{
+    clear_result_buffers();
+    calc_error = 0;
+    evaluate_anger_weber(v, x, y, weber);
+}
+
+// The trapezoid texts come from mpmath's integral plus the Euler-Maclaurin
+// error of the calculator's grid; the exact texts from the integral alone,
+// with the size of that error in their tolerance (one unit of the seventh
+// digit at most on this table: small arguments, orders near 100).
+TEST(AngerWeber, ReferenceTable)
+{
+    for (const ReferenceRow& row : reference_rows) {
+        SCOPED_TRACE(std::string(row.what) + (row.weber ? ", Ev" : ", Jv"));
+        evaluate(row.v, row.x, row.y, row.weber);
+        EXPECT_TRUE(matches_reference(result_re, row.trapezoid_re))
+            << result_re << " against " << row.trapezoid_re.rounded;
+        EXPECT_TRUE(matches_reference(result_im, row.trapezoid_im))
+            << result_im << " against " << row.trapezoid_im.rounded;
+        EXPECT_TRUE(matches_reference(result_re, row.exact_re))
+            << result_re << " against " << row.exact_re.rounded;
+        EXPECT_TRUE(matches_reference(result_im, row.exact_im))
+            << result_im << " against " << row.exact_im.rounded;
+    }
+}
+
+// Closed forms at z = 0: Jv(0) = sin(v pi)/(v pi), Ev(0) = (1 - cos(v pi))/(v pi).
+TEST(AngerWeber, OriginValues)
+{
+    struct Case {
+        double v;
+        bool weber;
+        bool tabulating;
+        const char* re;
+        const char* im;
+    };
+    const Case cases[] = {
+        {0, false, false, "1E+00", "0E+00"},
+        {0, false, true, " 1.000000E+00", " 0.000000E+00"},
+        {0.5, false, false, "6.366198E-01", "0E+00"},   // 2/pi
+        {-0.5, false, false, "6.366198E-01", "0E+00"},  // 2/pi
+        {2.5, false, false, "1.27324E-01", "0E+00"},    // 2/(5 pi)
+        {-3, false, false, "0E+00", "0E+00"},
+        {7, false, false, "0E+00", "0E+00"},
+        {0, true, false, "0E+00", "0E+00"},
+        {2, true, false, "0E+00", "0E+00"},
+        {-100, true, true, " 0.000000E+00", " 0.000000E+00"},
+        {1, true, false, "6.366198E-01", "0E+00"},      // 2/pi
+        {-1, true, false, "-6.366198E-01", "0E+00"},    // -2/pi
+        {3, true, false, "2.122066E-01", "0E+00"},      // 2/(3 pi)
+        {0.5, true, false, "6.366198E-01", "0E+00"},    // (1 - cos(pi/2))/(pi/2)
+        {1.5, true, true, " 2.122066E-01", " 0.000000E+00"},  // 1/(3 pi/2)
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("v = " + std::to_string(c.v) + (c.weber ? ", Ev" : ", Jv"));
+        tabulation_mode = c.tabulating;
+        evaluate(c.v, 0, 0, c.weber);
+        tabulation_mode = false;
+        EXPECT_STREQ(result_re, c.re);
+        EXPECT_STREQ(result_im, c.im);
+    }
+}
+
+// J100(20 + i) is about 1e-59, far below the rounding noise of a sum of
+// samples of size e^|Im z sin t|: what shows is that noise, and it stays
+// below 1e-15 in magnitude.
+TEST(AngerWeber, NoiseFloorOfTinyValues)
+{
+    evaluate(100, 20, 1, false);
+    ASSERT_TRUE(is_number_text(result_re)) << result_re;
+    ASSERT_TRUE(is_number_text(result_im)) << result_im;
+    EXPECT_LT(std::fabs(std::strtod(result_re, nullptr)), 1e-15);
+    EXPECT_LT(std::fabs(std::strtod(result_im, nullptr)), 1e-15);
+}
+
+// Random admissible inputs, with |v|, Re z and |Im z| spread over many
+// orders of magnitude and the edges and zeros mixed in: every text is a
+// result or a zero text.
+TEST(AngerWeber, RandomAdmissibleInputsGiveResultTexts)
+{
+    std::mt19937 random(12);
+    std::uniform_real_distribution<double> unit(0, 1);
+    auto spread = [&](double top) {
+        const double r = unit(random);
+        if (r < 0.1) return 0.0;
+        if (r < 0.15) return top;
+        return top * std::pow(10.0, -8 * unit(random));
+    };
+    auto sign = [&] { return unit(random) < 0.5 ? -1.0 : 1.0; };
+    for (int k = 0; k < 120; ++k) {
+        const double v = sign() * spread(100);
+        const double x = spread(1000) * (unit(random) < 0.8 ? 0.01 : 1);
+        const double y = sign() * spread(100);
+        for (bool weber : {false, true}) {
+            SCOPED_TRACE("v = " + std::to_string(v) + ", z = " + std::to_string(x) + " + " +
+                         std::to_string(y) + "i" + (weber ? ", Ev" : ", Jv"));
+            evaluate(v, x, y, weber);
+            EXPECT_TRUE(is_number_text(result_re)) << result_re;
+            EXPECT_TRUE(is_number_text(result_im)) << result_im;
+            EXPECT_EQ(calc_error, 0);
+        }
+    }
+}
+
+TEST(AngerWeber, CommandLineTextsAndRanges)
+{
+    std::string out, err;
+    EXPECT_EQ(run_calx({"calx12", "v=0.3", "re=5", "im=0.2"}, out, err), 0);
+    EXPECT_EQ(out,
+              "ANGER FUNCTION Jv(z)\n   v = 0.3\n   Re(z) = 5\n   Im(z) = 0.2\n"
+              "   Re(Jv(z)) = -2.546477E-01\n   Im(Jv(z)) = 4.409074E-02\n");
+    EXPECT_EQ(run_calx({"anger", "--choice", "1", "v=1", "re=0", "im=0"}, out, err), 0);
+    EXPECT_EQ(out,
+              "WEBER FUNCTION Ev(z)\n   v = 1\n   Re(z) = 0\n   Im(z) = 0\n"
+              "   Re(Ev(z)) = 6.366198E-01\n   Im(Ev(z)) = 0E+00\n");
+
+    struct Refusal {
+        const char* input;
+        const char* message;
+    };
+    const Refusal refusals[] = {
+        {"v=-100.5", "The numerical value of v : -100 <= v <= 100"},
+        {"re=-1", "The numerical value of Re(z) : 0 <= Re(z) <= 1000"},
+        {"re=1000.5", "The numerical value of Re(z) : 0 <= Re(z) <= 1000"},
+        {"im=100.01", "The numerical value of Im(z) : -100 <= Im(z) <= 100"},
+    };
+    for (const Refusal& r : refusals) {
+        std::vector<std::string> args = {"calx12", "v=1", "re=1", "im=1"};
+        const std::string name = std::string(r.input).substr(0, std::string(r.input).find('='));
+        for (std::string& a : args)
+            if (a.rfind(name + "=", 0) == 0) a = r.input;
+        EXPECT_EQ(run_calx(args, out, err), 2) << r.input;
+        EXPECT_NE(err.find(r.message), std::string::npos) << err;
+    }
+    EXPECT_EQ(run_calx({"calx12", "re=1", "im=1"}, out, err), 2);
+    EXPECT_NE(err.find("No numerical value in the Editbox (v:)!"), std::string::npos) << err;
+}
+
+}  // namespace

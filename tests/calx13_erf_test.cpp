@@ -1,0 +1,192 @@
+// calx13: the displayed texts of the unnormalised error functions against
+// mpmath (tests/reference/generate_erf.py), the origin and the axes, the
+// tabulation forms, the acceleration, and a sweep of the admissible square.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "calculators/calx13/erf.h"
+#include "cli/command_line.h"
+#include "displayed_text.h"
+#include "shell/calc_definition.h"
+
+namespace {
+
+struct ErfCase {
+    double x, y;
+    int choice;
+    const char* what;
+    const char* re;
+    const char* im;
+    const char* precise_re;
+    const char* precise_im;
+    double tolerance_re, tolerance_im;  // relative error the method allows in each part
+};
+
+const ErfCase erf_cases[] = {
+#include "reference/erf_values.inc"
+};
+
+void evaluate(double x, double y, int function)
+{
+    clear_result_buffers();
+    erf_evaluate(x, y, function == 1);
+}
+
+class ErfTest : public ::testing::Test {
+protected:
+    void TearDown() override { tabulation_mode = false; }
+};
+
+// Each text is the correctly rounded reference, or lies within the error the
+// method allows (generate_erf.py, `tolerance`) of it: near 1e-9 relative for
+// most parts, more for a part far smaller than the series' value.
+TEST_F(ErfTest, ShowsTheReferenceValues)
+{
+    for (const ErfCase& c : erf_cases) {
+        SCOPED_TRACE(::testing::Message() << (c.choice ? "Erfc(" : "Erf(") << c.x << ", " << c.y
+                                          << "): " << c.what);
+        evaluate(c.x, c.y, c.choice);
+        EXPECT_TRUE(displayed_text::shows_value(result_re, c.re, c.precise_re, c.tolerance_re));
+        EXPECT_TRUE(displayed_text::shows_value(result_im, c.im, c.precise_im, c.tolerance_im));
+    }
+}
+
+TEST_F(ErfTest, OriginIsWrittenWithoutComputing)
+{
+    evaluate(0, 0, 0);
+    EXPECT_STREQ(result_re, "0E+00");
+    EXPECT_STREQ(result_im, "0E+00");
+    evaluate(0, 0, 1);
+    EXPECT_STREQ(result_re, "8.862269E-01");
+    EXPECT_STREQ(result_im, "0E+00");
+}
+
+TEST_F(ErfTest, TabulationUsesTheFixedWidthForm)
+{
+    tabulation_mode = true;
+    evaluate(0, 0, 0);
+    EXPECT_STREQ(result_re, " 0.000000E+00");
+    EXPECT_STREQ(result_im, " 0.000000E+00");
+    evaluate(0, 0, 1);
+    EXPECT_STREQ(result_re, " 8.862269E-01");
+    EXPECT_STREQ(result_im, " 0.000000E+00");
+    evaluate(-1, 0, 0);  // sqrt(pi)/2 erf(-1)
+    EXPECT_STREQ(result_re, "-7.468241E-01");
+    EXPECT_STREQ(result_im, " 0.000000E+00");
+    evaluate(1, 100, 1);
+    EXPECT_EQ(result_re[0], ' ');
+    EXPECT_EQ(std::string(result_re).size(), std::string(" 1.422497E+4340").size());
+}
+
+// On the imaginary axis Erf is imaginary and Re Erfc is sqrt(pi)/2 exactly,
+// whatever the series gives; on the real axis both are real.
+TEST_F(ErfTest, AxesHaveExactParts)
+{
+    for (double y : {0.3, -2.0, 4.4, 4.5, -50.0, 100.0}) {
+        evaluate(0, y, 0);
+        EXPECT_STREQ(result_re, "0E+00") << y;
+        evaluate(0, y, 1);
+        EXPECT_STREQ(result_re, "8.862269E-01") << y;
+    }
+    for (double x : {0.3, -2.0, 4.4, 4.5, -50.0, 100.0}) {
+        for (int function : {0, 1}) {
+            evaluate(x, 0, function);
+            EXPECT_STREQ(result_im, "0E+00") << x << " " << function;
+        }
+    }
+}
+
+// Geometric partial sums: the first Aitken level is already the limit, so
+// the next level's second difference vanishes and the limit is accepted.
+TEST(IteratedAitken, AcceptsTheLimitOfAGeometricSequence)
+{
+    ExtReal T[200];
+    ExtReal term = 1;
+    T[0] = 1;
+    for (int n = 1; n < 200; ++n) {
+        term *= -0.9L;
+        T[n] = T[n - 1] + term;
+    }
+    ExtReal result = 0;
+    ASSERT_TRUE(iterated_aitken(T, result));
+    EXPECT_NEAR(static_cast<double>(result), 1 / 1.9, 1e-15);
+}
+
+TEST(IteratedAitken, AcceptsAConstantSequenceAtOnce)
+{
+    ExtReal T[200];
+    for (ExtReal& t : T) t = 0.25L;
+    ExtReal result = 0;
+    ASSERT_TRUE(iterated_aitken(T, result));
+    EXPECT_EQ(result, 0.25L);
+}
+
+// A sequence cycling through three values has no limit: every Aitken level
+// keeps cycling, no second difference vanishes, and the process fails.
+TEST(IteratedAitken, FailsOnASequenceWithoutLimit)
+{
+    const ExtReal cycle[3] = {0, 1, 3};
+    ExtReal T[200];
+    for (int n = 0; n < 200; ++n) T[n] = cycle[n % 3];
+    ExtReal result = 0;
+    EXPECT_FALSE(iterated_aitken(T, result));
+}
+
+// The definition through the command line: the range ends are closed, the
+// initial Im(z) is 0, and the file lines name the chosen function.
+TEST(ErfDefinition, ChecksTheRangeAndPrintsTheFileLines)
+{
+    struct Run {
+        std::vector<std::string> args;
+        int status;
+        const char* out;
+        const char* err;
+    };
+    const Run runs[] = {
+        {{"calx13", "re=1"}, 0,
+         "COMPLEX ERROR FUNCTION Erf(z)\n   Re(z) = 1\n   Im(z) = 0\n"
+         "   Re(Erf(z)) = 7.468241E-01\n   Im(Erf(z)) = 0E+00\n",
+         ""},
+        {{"erf", "--choice", "1", "re=0", "im=0"}, 0,
+         "COMPLEX ERROR FUNCTION Erfc(z)\n   Re(z) = 0\n   Im(z) = 0\n"
+         "   Re(Erfc(z)) = 8.862269E-01\n   Im(Erfc(z)) = 0E+00\n",
+         ""},
+        {{"calx13", "re=100.00001"}, 2, "", "The numerical value of Re(z) : -100 <= Re(z) <= 100\n"},
+        {{"calx13", "re=-100", "im=-100.5"}, 2, "",
+         "The numerical value of Im(z) : -100 <= Im(z) <= 100\n"},
+        {{"calx13", "im=1"}, 2, "", "No numerical value in the Editbox (Re(z):)!\n"},
+    };
+    for (const Run& run : runs) {
+        std::istringstream in;
+        std::ostringstream out, err;
+        EXPECT_EQ(run_command_line(run.args, in, out, err), run.status) << run.args.back();
+        EXPECT_EQ(out.str(), run.out) << run.args.back();
+        EXPECT_EQ(err.str(), run.err) << run.args.back();
+    }
+}
+
+// Random points of the admissible square, for both functions: every text is
+// a number, a zero text or "NOT CONVERGED".
+TEST_F(ErfTest, SweepShowsOnlyResultTexts)
+{
+    std::mt19937 generator(13);
+    std::uniform_real_distribution<double> wide(-100, 100);
+    std::uniform_real_distribution<double> near(-7, 7);
+    for (int k = 0; k < 400; ++k) {
+        const bool close = k % 2 == 0;
+        const double x = close ? near(generator) : wide(generator);
+        const double y = close ? near(generator) : wide(generator);
+        for (int function : {0, 1}) {
+            evaluate(x, y, function);
+            EXPECT_TRUE(displayed_text::is_result_text(result_re, "NOT CONVERGED"))
+                << x << " " << y << " " << function << ": " << result_re;
+            EXPECT_TRUE(displayed_text::is_result_text(result_im, "NOT CONVERGED"))
+                << x << " " << y << " " << function << ": " << result_im;
+        }
+    }
+}
+
+}  // namespace

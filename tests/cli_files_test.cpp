@@ -1,0 +1,195 @@
+// The command line's --save and --tabulate: the same bytes as the shell's
+// Save and Tabulation, their exit statuses, and Ctrl-C during a table.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+#include "cli/cli_platform.h"
+#include "cli/command_line.h"
+#include "shell/result_file.h"
+#include "shell/tabulation.h"
+
+extern const CalcDefinition calx04_definition;
+
+namespace {
+
+std::string read_file(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream content;
+    content << file.rdbuf();
+    return content.str();
+}
+
+std::string temporary_folder()
+{
+    char folder[] = "/tmp/calx_cli_XXXXXX";
+    if (!mkdtemp(folder)) std::abort();
+    return folder;
+}
+
+struct CliRun {
+    int status;
+    std::string out, err;
+};
+
+CliRun run(const std::vector<std::string>& args)
+{
+    std::istringstream in;
+    std::ostringstream out, err;
+    const int status = run_command_line(args, in, out, err);
+    return {status, out.str(), err.str()};
+}
+
+class CommandLineFiles : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        japanese = false;
+        choice = 0;
+        set_progress_output(nullptr);
+    }
+    std::string folder = temporary_folder();
+};
+
+TEST_F(CommandLineFiles, SaveWritesTheBytesOfTheShellsSave)
+{
+    const struct {
+        std::vector<std::string> args;
+        bool japanese;
+        int choice;
+        double p, re, im;
+    } cases[] = {
+        {{"--choice", "1", "p=2.5", "re=3", "im=-0.25"}, false, 1, 2.5, 3, -0.25},
+        {{"re=0.5", "--lang", "ja"}, true, 0, 0, 0.5, 0},
+    };
+    for (const auto& c : cases) {
+        const std::string path = folder + "/result.txt";
+        std::vector<std::string> args = {"gamma", "--save", path};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const CliRun result = run(args);
+        ASSERT_EQ(result.status, 0) << result.err;
+
+        japanese = c.japanese;
+        choice = c.choice;
+        const double values[] = {c.p, c.re, c.im};
+        std::copy(values, values + 3, input_value);
+        clear_result_buffers();
+        calx04_definition.evaluate(input_value, choice);
+        EXPECT_EQ(read_file(path), result_file_bytes(calx04_definition));
+        EXPECT_EQ(result.err, result_saved_message(path) + "\n");
+    }
+}
+
+TEST_F(CommandLineFiles, JapaneseFilesAreInShiftJis)
+{
+    const std::string path = folder + "/ja.txt";
+    ASSERT_EQ(run({"gamma", "re=1", "--lang", "ja", "--save", path}).status, 0);
+    // "複素ガンマ関数 G(z)" in code page 932
+    const std::string title = "\x95\xa1\x91\x66\x83\x4b\x83\x93\x83\x7d\x8a\xd6\x90\x94 G(z)\r\n";
+    EXPECT_EQ(read_file(path).substr(0, title.size()), title);
+}
+
+TEST_F(CommandLineFiles, TabulateWritesTheBytesOfTheShellsTable)
+{
+    const std::string path = folder + "/table.xls";
+    const CliRun result = run({"gamma", "--choice", "1", "p=0.5", "re=2", "--tabulate", "im", "-1", "1", "20",
+                            "--output", path});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, table_saved_message(path) + "\n");
+
+    choice = 1;
+    input_value[0] = 0.5;
+    input_value[1] = 2;
+    std::FILE* table = std::tmpfile();
+    ASSERT_EQ(write_table(calx04_definition, {1, 20, -1, 1, false}, table), FileOutcome::written);
+    std::rewind(table);
+    std::string expected;
+    for (int c; (c = std::fgetc(table)) != EOF;) expected += static_cast<char>(c);
+    std::fclose(table);
+    EXPECT_EQ(read_file(path), expected);
+    EXPECT_NE(expected.find("\r\n p = 0.5\r\n"), std::string::npos);
+}
+
+// Raises an interrupt, as Ctrl-C would, when the progress of the given point
+// is shown.
+class InterruptingProgress : public std::streambuf {
+public:
+    explicit InterruptingProgress(int point) : point(point) {}
+    int points_shown = 0;
+
+protected:
+    int overflow(int c) override
+    {
+        if (c == '\r' && ++points_shown == point) std::raise(SIGINT);
+        return c;
+    }
+
+private:
+    int point;
+};
+
+TEST_F(CommandLineFiles, CtrlCStopsAfterTheCurrentRowAndKeepsTheRows)
+{
+    InterruptingProgress interrupter(3);
+    std::ostream progress(&interrupter);
+    set_progress_output(&progress);
+    const std::string path = folder + "/stopped.xls";
+    const CliRun result = run({"gamma", "re=1", "--tabulate", "im", "-1", "1", "100", "--output", path});
+    EXPECT_EQ(result.status, 130);
+    EXPECT_EQ(result.err, "The calculation has been interrupted.\n");
+    // Title, empty line, head, then the three rows shown and the one during
+    // which the interrupt came.
+    const std::string content = read_file(path);
+    int lines = 0;
+    for (char c : content) lines += c == '\n';
+    EXPECT_EQ(lines, 3 + 4);
+    EXPECT_EQ(interrupter.points_shown, 4);
+    EXPECT_EQ(std::signal(SIGINT, SIG_DFL), SIG_DFL) << "the interrupt handler is removed after the table";
+}
+
+TEST_F(CommandLineFiles, ExitStatusesAndMessages)
+{
+    const std::string full = folder + "/full.txt";
+    ASSERT_EQ(symlink("/dev/full", full.c_str()), 0);
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        std::string message;  // the start of standard error
+    } cases[] = {
+        {{"gamma", "re=1", "--save", folder + "/a.text"}, 2, "Assign a file with TXT extension."},
+        {{"gamma", "re=1", "--save", folder + "/missing/a.txt"}, 1, "Unable to create a file to save the result."},
+        {{"gamma", "re=1", "--save", full}, 1, "Unable to write the result to the file\n  " + full + "."},
+        {{"gamma", "--save", folder + "/b.txt"}, 2, "No numerical value in the Editbox (Re(z):)!"},
+        {{"gamma", "re=1", "--tabulate", "im", "-1", "1", "10", "--output", folder + "/a.txt"}, 2,
+         "Assign a file with XLS extension."},
+        {{"gamma", "re=1", "--tabulate", "im", "1", "-1", "10", "--output", folder + "/a.xls"}, 2,
+         "Improper value(s) inputted to edit-box(es) of dialog-box."},
+        {{"gamma", "re=1", "--tabulate", "im", "", "1", "10", "--output", folder + "/a.xls"}, 2,
+         "Improper value(s) inputted to edit-box(es) of dialog-box."},
+        {{"gamma", "--tabulate", "im", "-1", "1", "10", "--output", folder + "/a.xls"}, 2,
+         "No numerical value in the Editbox (Re(z):)!"},
+        {{"gamma", "re=1", "--tabulate", "im", "-1", "1", "30", "--output", folder + "/a.xls"}, 2,
+         "calx: the number of divisions N is 10, 20, 50, 100, 200, 500 or 1000"},
+        {{"gamma", "re=1", "--tabulate", "p", "0", "1", "10", "--output", folder + "/a.xls"}, 2,
+         "calx: --tabulate of calx04 varies re or im"},
+        {{"gamma", "re=1", "--tabulate", "im", "0", "x", "10", "--output", folder + "/a.xls"}, 2,
+         "calx: MAX is not a number: 'x'"},
+        {{"gamma", "re=1", "--tabulate", "im", "-1", "1", "10"}, 2, "calx: --tabulate and --output FILE.xls go together"},
+        {{"gamma", "re=1", "--save", folder + "/c.txt", "--batch"}, 2, "calx: --batch writes no file"},
+    };
+    for (const auto& c : cases) {
+        const CliRun result = run(c.args);
+        EXPECT_EQ(result.status, c.status) << c.message;
+        EXPECT_EQ(result.err.substr(0, c.message.size()), c.message);
+    }
+    EXPECT_EQ(read_file(folder + "/a.xls"), "") << "no refused table leaves a file";
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+#!/usr/bin/python3
+"""Reference texts for the beta calculator (calx01): the complete beta
+function B(p,q) and the incomplete beta function B(x,p,q) = integral from 0
+to x of t^(p-1) (1-t)^(q-1) dt, from mpmath at 60 digits. Writes
+calx01_values.inc.
+
+Tolerance, relative to |B|: 1e-10 for the complete function, whose three
+log-gammas carry absolute errors of a few 1e-12; 1e-8 for the incomplete
+function, whose series is shown only while its error bound (rounding of the
+largest term plus the estimated tail) stays below 1e-8 of the sum.
+"""
+import os
+
+from mpmath import mp, mpc, mpf, beta, betainc
+
+from result_text import c_double, c_part, c_string, header
+
+mp.dps = 60
+COMPLETE_TOLERANCE = mpf("1e-10")
+INCOMPLETE_TOLERANCE = mpf("1e-8")
+
+# (what it checks, x, Re p, Im p, Re q, Im q); x = 1 means the complete function.
+CASES = [
+    ("B(1,1) = 1", 1, 1, 0, 1, 0),
+    ("B(0.5,0.5) = pi", 1, 0.5, 0, 0.5, 0),
+    ("B(3,4) = 1/60", 1, 3, 0, 4, 0),
+    ("B(500,500), far below the double range's usual values", 1, 500, 0, 500, 0),
+    ("B(1e-10,1), lower end of Re p", 1, 1e-10, 0, 1, 0),
+    ("B(1e-10,1e-10), both at the lower end", 1, 1e-10, 0, 1e-10, 0),
+    ("B(500,1e-10)", 1, 500, 0, 1e-10, 0),
+    ("B(1+200i,1-200i): real, |G(1+200i)|^2", 1, 1, 200, 1, -200),
+    ("B(2+3i,1.5-0.5i)", 1, 2, 3, 1.5, -0.5),
+    ("B(500+200i,500-200i), corner", 1, 500, 200, 500, -200),
+    ("B(0.5+200i,0.5+200i), tiny", 1, 0.5, 200, 0.5, 200),
+    ("B(250-100i,10+50i)", 1, 250, -100, 10, 50),
+    ("B(0.001-200i,500+0i)", 1, 0.001, -200, 500, 0),
+    ("B(0.25;1,1) = 0.25, terms vanish from i = 1", 0.25, 1, 0, 1, 0),
+    ("B(0.75;1,1), mirrored", 0.75, 1, 0, 1, 0),
+    ("B(0.5;2,3), mirrored", 0.5, 2, 0, 3, 0),
+    ("B(0.01;500,1) = 2E-1003, beyond the double range", 0.01, 500, 0, 1, 0),
+    ("B(1e-5;500,1), the prefactor's deficit", 1e-5, 500, 0, 1, 0),
+    ("B(1e-5;500+100i,3-2i), deficit with an angle", 1e-5, 500, 100, 3, -2),
+    ("B(0.5;500,500), at the turning point", 0.5, 500, 0, 500, 0),
+    ("B(0.9999999;500,500), mirrored with a deficit", 0.9999999, 500, 0, 500, 0),
+    ("B(1e-7;0.5+100i,2), small x", 1e-7, 0.5, 100, 2, 0),
+    ("B(0.3;2+1i,1.5-0.5i)", 0.3, 2, 1, 1.5, -0.5),
+    ("B(0.9;2+1i,3-2i), mirrored complex", 0.9, 2, 1, 3, -2),
+    ("B(0.3;2.77,312.7): direct series stops early, Euler's form", 0.3, 2.77, 0, 312.7, 0),
+    ("B(0.03;2.77,312.7): sum far below its terms", 0.03, 2.77, 0, 312.7, 0),
+    ("B(0.6609;122.95+0.17i,60.78+12.77i): cancelling mirrored series",
+     0.6608533108472175, 122.95035709462786, 0.16937420002261094, 60.78380240132395, 12.77128724670991),
+    ("B(0.6845;4.28-169.09i,2.75+166.55i): large opposite imaginary parts",
+     0.6845159628677568, 4.27952726011085, -169.09490398061635, 2.7498357801986892, 166.55097039766184),
+    ("B(0.1;3+50i,100-20i)", 0.1, 3, 50, 100, -20),
+    ("B(0.999;0.5,200i+0.5), mirrored near 1", 0.999, 0.5, 0, 0.5, 200),
+]
+
+
+def value(x, p, q):
+    return beta(p, q) if x == 1 else betainc(p, q, 0, x)
+
+
+def main():
+    rows = []
+    for what, x, pr, pi, qr, qi in CASES:
+        v = mpc(value(mpf(x), mpc(pr, pi), mpc(qr, qi)))
+        tolerance = (COMPLETE_TOLERANCE if x == 1 else INCOMPLETE_TOLERANCE) * abs(v)
+        rows.append("    {%s, %s, %s, %s, %s, %s, %s, %s}," % (
+            c_string(what), c_double(x), c_double(pr), c_double(pi), c_double(qr), c_double(qi),
+            c_part(v.real, tolerance), c_part(v.imag, tolerance)))
+    here = os.path.dirname(os.path.abspath(__file__))
+    with open(os.path.join(here, "calx01_values.inc"), "w") as out:
+        out.write(header(os.path.basename(__file__)))
+        out.write("// {what, x, Re p, Im p, Re q, Im q, real part, imaginary part}\n")
+        out.write("\n".join(rows) + "\n")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,58 @@
+// The drawing helpers of the main window: the two font recipes, text runs
+// placed by their measured extents, small texts and the painted labels.
+// Every text is drawn in text_colour on an opaque face_colour background;
+// texts are UTF-8 and reach the system in the ANSI code page.
+#pragma once
+
+#include <windows.h>
+
+#include "shell/calc_definition.h"
+
+// "Helv" with the ANSI character set, or the Japanese UI face with the
+// Shift-JIS character set when the interface is Japanese.
+HFONT make_ui_font(int height, int weight);
+// "Helv" with the ANSI character set, in both languages.
+HFONT make_formula_font(int height, int weight);
+
+// Selects a font made for one drawing and the text colours; on leaving
+// restores the background mode, the colours and the font, and deletes it.
+class PaintFont {
+public:
+    PaintFont(HDC dc, HFONT font);
+    ~PaintFont();
+    PaintFont(const PaintFont&) = delete;
+    PaintFont& operator=(const PaintFont&) = delete;
+
+private:
+    HDC dc_;
+    HFONT font_;
+    HGDIOBJ old_font_;
+    int old_mode_;
+    COLORREF old_background_, old_text_;
+};
+
+// Extent of the text in the selected font.
+SIZE text_extent(HDC dc, const char* text);
+
+// One line of text in the rectangle; DT_SINGLELINE is always added.
+void draw_text_at(HDC dc, const RECT& rect, const char* text, UINT format);
+
+// The text in the rectangle of its own extent at (x, y); returns that extent.
+SIZE draw_text_run(HDC dc, int x, int y, const char* text, UINT format = 0);
+
+// With the small formula font (10, 400): the text in (x, y)-(x + its width,
+// y + its height), vertically centred.
+void draw_small_text(HDC dc, int x, int y, const char* text);
+
+// Fills the rectangle with the face colour.
+void fill_face(HDC dc, const RECT& rect);
+
+// A box label with the label font: right-aligned and vertically centred in
+// the 42 x 20 rectangle that ends 5 pixels left of the box.
+void paint_box_label(HDC dc, Point box, const char* text);
+// The rectangle in which paint_box_label draws.
+RECT box_label_rect(Point box);
+
+// Every input's label, then the choice label, from the definition.
+void paint_input_labels(HDC dc);
+void paint_choice_label(HDC dc);
