@@ -1,3 +1,10 @@
+// I_nu(a) by the Poisson integral on 2000 to 400000 intervals of [0, pi/2].
+// Against mpmath (tests/reference/real_bessel_ik_values.inc) all seven
+// digits for integer orders, whose integrand is smooth and periodic; for
+// other orders the factor sin^(2 mu) has a corner at 0 that costs about
+// |zeta(-2 mu)| h^(1 + 2 mu) relative: 2 units of the seventh digit at
+// mu = 0.3, 3e-4 relative as mu tends to 0 (the sample at 0 is 0 while its
+// neighbours are near 1).
 #include "real_bessel_i.h"
 
 #include <cmath>
