@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr int BOX_READ_LIMIT = 17;
 constexpr int RESULT_READ_LIMIT = 30;
 
 // The synthetic click that puts the caret back: one pixel right of where it
