@@ -17,7 +17,9 @@
 
 namespace {
 
-constexpr UINT WM_SET_LABELS = WM_USER;
+// Posted by a radio button. Not WM_USER: a dialog answers DM_GETDEFID with
+// that number, and Enter must keep finding Cancel as the default button.
+constexpr UINT WM_SET_LABELS = WM_APP;
 constexpr int BOUND_TEXT_LIMIT = 9;
 constexpr int BOUND_READ_LIMIT = 15;
 
