@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "shell/language.h"
 #include "shell/platform_release.h"
 #include "shell/texts.h"
 #include "win32/controls.h"
@@ -30,17 +31,11 @@ std::optional<std::string> registry_text(const char* key_name, const char* value
     return type == REG_SZ ? std::string(value) : std::string();
 }
 
-std::string readme_name()
-{
-    const std::string exe = program_definition->exe_name;
-    return exe.substr(0, exe.size() - 3) + "TXT";
-}
-
 }  // namespace
 
 void choose_language()
 {
-    japanese = GetACP() == 932;
+    japanese = japanese_for_code_page(GetACP());
 }
 
 void classify_windows_version()
@@ -62,23 +57,21 @@ void find_readme_path()
         char module[MAX_PATH] = {};
         GetModuleFileNameA(nullptr, module, MAX_PATH);
         path = module;
-        path = path.substr(0, path.find_last_of('\\') + 1) + readme_name();
+        path = path.substr(0, path.find_last_of('\\') + 1) + readme_name(*program_definition);
     }
     std::strncpy(readme_path, path.c_str(), README_PATH_SIZE - 1);
 }
 
 void open_readme()
 {
-    const std::string name = readme_name();
+    const std::string name = readme_name(*program_definition);
     if (GetFileAttributesA(readme_path) == INVALID_FILE_ATTRIBUTES) {
         message_box(nullptr, readme_missing_message(name), tr(caption_error), MessageIcon::error);
         return;
     }
     char windows_folder[MAX_PATH] = {};
     GetWindowsDirectoryA(windows_folder, MAX_PATH);
-    // Quoted: a folder name with blanks would otherwise reach Notepad as
-    // several words, and it would open the wrong file.
-    const std::string command = std::string(windows_folder) + "\\NOTEPAD.EXE \"" + readme_path + "\"";
+    const std::string command = readme_viewer_command(windows_folder, readme_path);
     if (WinExec(command.c_str(), SW_SHOWNORMAL) <= WINEXEC_SUCCESS_ABOVE) {
         message_box(nullptr, readme_not_opened_message(name), tr(caption_error), MessageIcon::error);
     }

@@ -162,6 +162,14 @@ std::vector<std::string> crlf_lines(const std::string& bytes)
     return lines;
 }
 
+std::string this_program_folder()
+{
+    char path[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    const std::string program = path;
+    return program.substr(0, program.find_last_of('\\') + 1);
+}
+
 std::string test_folder(const std::string& name)
 {
     wchar_t temp[MAX_PATH] = {};

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,9 @@ void remove_file(const std::string& path);
 // The lines of the bytes, each ended by CR LF; a last line without its
 // CR LF is returned too, so that a torn line shows.
 std::vector<std::string> crlf_lines(const std::string& bytes);
+
+// The folder of this test program, ending in a backslash.
+std::string this_program_folder();
 
 // A fresh folder for the test's files under the temporary folder, ending
 // in a backslash.
