@@ -2,10 +2,13 @@
 
 #include <cerrno>
 #include <csignal>
+#include <filesystem>
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <iconv.h>
+#endif
 #include <ostream>
-#include <sys/stat.h>
-#include <sys/statvfs.h>
 
 #include "shell/platform.h"
 
@@ -34,6 +37,23 @@ std::string folder_of(const std::string& path)
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+#ifdef _WIN32
+// UTF-8 to code page 932 through the system's converters (the unit tests of
+// the command line also run in the Windows build); a character without a
+// Shift-JIS form becomes "?".
+std::string to_shift_jis(const std::string& text)
+{
+    if (text.empty()) return text;
+    const int wide_length = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                                nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(wide_length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), &wide[0], wide_length);
+    const int length = WideCharToMultiByte(932, 0, wide.data(), wide_length, nullptr, 0, "?", nullptr);
+    std::string out(static_cast<std::size_t>(length), '\0');
+    WideCharToMultiByte(932, 0, wide.data(), wide_length, &out[0], length, "?", nullptr);
+    return out;
+}
+#else
 // UTF-8 to code page 932 through iconv; a character without a Shift-JIS
 // form becomes "?".
 std::string to_shift_jis(const std::string& text)
@@ -59,6 +79,7 @@ std::string to_shift_jis(const std::string& text)
     iconv_close(converter);
     return out;
 }
+#endif
 
 }  // namespace
 
@@ -110,8 +131,8 @@ bool ask_save_file_name(const SaveDialogRequest&, std::string& path, unsigned lo
 
 bool file_exists(const std::string& path)
 {
-    struct stat status;
-    return stat(path.c_str(), &status) == 0;
+    std::error_code error;
+    return std::filesystem::exists(path, error);
 }
 
 bool ask_yes_no(const std::string&, const std::string&, MessageIcon)
@@ -128,9 +149,10 @@ int drive_type(const std::string&)
 // The space of the folder that receives the output file.
 bool free_bytes_on_volume(const std::string&, std::uint64_t& bytes)
 {
-    struct statvfs volume;
-    if (statvfs(folder_of(output_path).c_str(), &volume) != 0) return false;
-    bytes = static_cast<std::uint64_t>(volume.f_bavail) * volume.f_frsize;
+    std::error_code error;
+    const std::filesystem::space_info volume = std::filesystem::space(folder_of(output_path), error);
+    if (error) return false;
+    bytes = volume.available;
     return true;
 }
 

@@ -1,6 +1,7 @@
 // The double-precision elementary functions that the algorithms call.
 // Both builds use these, so that the same inputs give the same digits on
-// Linux and on Windows: each is correctly rounded or within an ulp of it.
+// Linux and on Windows: each is nearly correctly rounded (within 0.5 ulp
+// plus about 2^-11 ulp) for every double argument.
 #pragma once
 
 double dsin(double x);

@@ -8,16 +8,20 @@
 // (cut-off search of up to 1000 steps, rounded down to a multiple of 0.001).
 // Parts of magnitude at most 1e-100 are shown as 0.
 //
-// Accuracy: the theta integral's trapezoid error is O(h^2) with the factor
-// sin(mu pi); for integer orders it converges geometrically. The tails are
-// smooth and decay like e^(-x cosh t), so their error is far below the
-// seventh digit. Against the reference table (mpmath,
-// tests/reference/modified_bessel_values.inc) see the calx05 tests; a value
-// far below the rounding noise of the theta integral (about 1e-19 e^x, e.g.
-// I100 of a small argument) shows as that noise.
+// Accuracy: every sum's trapezoid error is O(h^2) with the factor
+// mu e^(-z) sin(mu pi) at its ends; for integer orders the theta integral
+// converges geometrically. On the reference table (mpmath,
+// tests/reference/modified_bessel_values.inc: 45 values, orders to +-100,
+// results to 1e1585) the shown texts equal those of the mpmath value plus
+// the Euler-Maclaurin error of each sum, and differ from the function's own
+// by at most 2e-6 relative, except I(1/2)(0.001) (3e-5: the O(h^2) error of
+// a small value). The sums lose what cancels below 1e-16 of their largest
+// sample: I100(1e-14) (about 1e-2200) shows the theta integral's noise, about
+// 4e-17; I100(100) and K30(1 + 5i), where the samples exceed the value by 22
+// orders of magnitude, show wrong digits.
 #include <cmath>
 
-#include "calculators/calx05/pending_shared.h"
+#include "calculators/bessel_common/quadrature.h"
 #include "modified_bessel.h"
 #include "shell/calc_definition.h"
 #include "xmath/double_math.h"
@@ -25,18 +29,13 @@
 
 namespace {
 
-constexpr ExtReal PI = 3.141592653589793;
-constexpr ExtReal INV_TWO_PI = 0.15915494309189535;
-constexpr ExtReal THOUSANDTH = 0.001;
-constexpr double PI_DOUBLE = 3.141592653589793;
-constexpr double INV_PI_DOUBLE = 0.3183098861837907;
 constexpr int SEARCH_STEPS = 1000;
 constexpr ExtReal FLUSH = 1e-100;
 
 // (1/pi) Int_0^pi e^(z cos t) cos(mu t) dt.
 ExtComplex modified_theta_integral(double mu, double x, double y, int n)
 {
-    const ExtReal h = PI / n;
+    const ExtReal h = BESSEL_PI / n;
     const ExtReal emu = mu;
     ExtReal sum_re = 0, sum_im = 0;
     for (int i = 0; i <= n; ++i) {
@@ -49,14 +48,10 @@ ExtComplex modified_theta_integral(double mu, double x, double y, int n)
         const double cb = dcos(b);
         const ExtReal re = ed * dcos(g) * cb;
         const ExtReal im = ed * dsin(g) * cb;
-        sum_re += re;
-        sum_im += im;
-        if (i != 0 && i != n) {
-            sum_re += re;
-            sum_im += im;
-        }
+        trapezoid_add(sum_re, re, i, n);
+        trapezoid_add(sum_im, im, i, n);
     }
-    return {sum_re * h * INV_TWO_PI, sum_im * h * INV_TWO_PI};
+    return {sum_re * h * BESSEL_INV_TWO_PI, sum_im * h * BESSEL_INV_TWO_PI};
 }
 
 // h times the trapezoid sums of e^-(x cosh t + alpha t) (cos w, sin w),
@@ -65,12 +60,12 @@ ExtComplex modified_theta_integral(double mu, double x, double y, int n)
 // -4000.
 bool cosh_tail(double alpha, double x, double y, int n, ExtReal& g, ExtReal& d)
 {
-    const double limit = pending::find_integration_limit(alpha, x, +1, SEARCH_STEPS);
+    const double limit = find_integration_limit(alpha, x, COSH_KIND, SEARCH_STEPS);
     if (limit == -1) {
         calc_error = 1;
         return false;
     }
-    const ExtReal h = dfloor(1000 * limit) * THOUSANDTH / n;
+    const ExtReal h = round_down_limit(limit) / n;
     const ExtReal ex = x, ey = y, ealpha = alpha;
     ExtReal sum_g = 0, sum_d = 0;
     for (int i = 0; i <= n; ++i) {
@@ -86,12 +81,8 @@ bool cosh_tail(double alpha, double x, double y, int n, ExtReal& g, ExtReal& d)
         const ExtReal e = ext_exp(-E);
         const ExtReal fg = e * dcos(w);
         const ExtReal fd = e * dsin(w);
-        sum_g += fg;
-        sum_d += fd;
-        if (i != 0 && i != n) {
-            sum_g += fg;
-            sum_d += fd;
-        }
+        trapezoid_add(sum_g, fg, i, n);
+        trapezoid_add(sum_d, fd, i, n);
     }
     g = sum_g * h;
     d = sum_d * h;
@@ -120,7 +111,7 @@ ExtReal flushed(ExtReal part)
 void modified_bessel_half_plane(double v, double x, double y, bool for_k)
 {
     const double mu = std::fabs(v);
-    const int n = pending::grid_intervals(mu, x, y);
+    const int n = trapezoid_intervals({mu, x, y});
     const bool integer = dfloor(v) == v;
     ExtReal p = 0, q = 0;
     if (!for_k) {
@@ -128,14 +119,14 @@ void modified_bessel_half_plane(double v, double x, double y, bool for_k)
         ExtComplex tail = {0, 0};
         ExtReal g, d;
         if (!integer && cosh_tail(mu, x, y, n, g, d)) {
-            const ExtReal f = dsin(mu * PI_DOUBLE);
-            tail = {-f * g * INV_TWO_PI, f * d * INV_TWO_PI};
+            const ExtReal f = dsin(mu * DOUBLE_PI);
+            tail = {-f * g * BESSEL_INV_TWO_PI, f * d * BESSEL_INV_TWO_PI};
         }
         p = theta.re + tail.re;
         q = theta.im + tail.im;
         if (!calc_error && v < 0 && !integer) {
             const ExtComplex k = modified_k(mu, x, y, n);
-            const ExtReal s = 2 * dsin(mu * PI_DOUBLE) * static_cast<ExtReal>(INV_PI_DOUBLE);
+            const ExtReal s = 2 * dsin(mu * DOUBLE_PI) * BESSEL_INV_PI;
             p = p + k.re * s;
             q = q + k.im * s;
         }

@@ -10,22 +10,17 @@
 // huge for small a: with it, I-100(0.5i), about 1e-190, would show as 9E+200.
 #include <cmath>
 
+#include "calculators/bessel_common/quadrature.h"
 #include "calculators/bessel_common/real_bessel_jn.h"
 #include "modified_bessel.h"
 #include "xmath/double_math.h"
-
-namespace {
-
-constexpr double PI_DOUBLE = 3.141592653589793;
-
-}  // namespace
 
 void modified_bessel_imaginary_axis(double v, double y, bool for_k)
 {
     const double mu = std::fabs(v);
     const double a = std::fabs(y);
-    const double l = mu * PI_DOUBLE / 2;
-    const double m = mu * PI_DOUBLE;
+    const double l = mu * DOUBLE_PI / 2;
+    const double m = mu * DOUBLE_PI;
     ExtComplex p1 = {0, 0}, p2 = {0, 0};
     const ExtReal j = real_bessel_j(mu, a);
     if (!for_k) {
@@ -41,10 +36,10 @@ void modified_bessel_imaginary_axis(double v, double y, bool for_k)
             if (y < 0) p2.im = -p2.im;
         }
     } else {
-        p1 = {j * (dsin(l) * -PI_DOUBLE) * 0.5L, j * (dcos(l) * -PI_DOUBLE) * 0.5L};
+        p1 = {j * (dsin(l) * -DOUBLE_PI) * 0.5L, j * (dcos(l) * -DOUBLE_PI) * 0.5L};
         if (y < 0) p1.im = -p1.im;
         const ExtReal n = real_bessel_n(mu, a);
-        p2 = {n * (dcos(l) * -PI_DOUBLE) * 0.5L, n * (dsin(l) * PI_DOUBLE) * 0.5L};
+        p2 = {n * (dcos(l) * -DOUBLE_PI) * 0.5L, n * (dsin(l) * DOUBLE_PI) * 0.5L};
         if (y < 0) p2.im = -p2.im;
     }
     write_modified_bessel_result(p1.re + p2.re, p1.im + p2.im);

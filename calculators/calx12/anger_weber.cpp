@@ -25,9 +25,9 @@
 // it (J100(20 + i), about 1e-59) shows as that noise.
 #include "anger_weber.h"
 
-#include <cmath>
 #include <cstring>
 
+#include "calculators/bessel_common/quadrature.h"
 #include "shell/calc_definition.h"
 #include "shell/format.h"
 #include "xmath/double_math.h"
@@ -35,27 +35,11 @@
 
 namespace {
 
-// pi and 1/(2 pi) as their double roundings, widened.
-constexpr ExtReal PI = 3.141592653589793;
-constexpr ExtReal INV_TWO_PI = 0.15915494309189535;
-
-// 2000 intervals per unit of the largest of |v|, |x|, |y|, counted as
-// trunc(|a| + 1) each, at most 400000.
-int grid_intervals(double v, double x, double y)
-{
-    int units = 0;
-    for (double a : {v, x, y}) {
-        const int n = static_cast<int>(std::fabs(a) + 1);
-        if (n > units) units = n;
-    }
-    return 2000 * (units < 200 ? units : 200);
-}
-
 // The closed forms at z = 0; the exact zeros of integer orders are written
 // as zero texts rather than as the rounding residue of sin(v pi).
 void write_origin_values(double v, bool weber)
 {
-    const double w = v * 3.141592653589793;
+    const double w = v * DOUBLE_PI;
     if (!weber) {
         if (v == 0) {
             format_scientific(result_re, 0, false);
@@ -84,11 +68,10 @@ void write_origin_values(double v, bool weber)
 
 ExtComplex anger_weber_integral(double v, double x, double y, bool weber)
 {
-    const int n = grid_intervals(v, x, y);
-    const ExtReal h = PI / n;
+    const int n = trapezoid_intervals({v, x, y});
+    const ExtReal h = BESSEL_PI / n;
     const ExtReal sigma = weber ? -1 : 1;
     const ExtReal ev = v, ex = x, ey = y;
-    // Trapezoid sums: the end samples once, the interior ones twice.
     ExtReal sum_g = 0, sum_d = 0;
     for (int i = 0; i <= n; ++i) {
         const ExtReal t = i * h;
@@ -100,15 +83,11 @@ ExtComplex anger_weber_integral(double v, double x, double y, bool weber)
         const ExtReal em = b == 0 ? 1 : ext_exp(-b);
         const ExtReal g = dcos(a) * 0.5L * (ep + sigma * em);
         const ExtReal d = dsin(a) * 0.5L * (ep - sigma * em);
-        sum_g += g;
-        sum_d += d;
-        if (i != 0 && i != n) {
-            sum_g += g;
-            sum_d += d;
-        }
+        trapezoid_add(sum_g, g, i, n);
+        trapezoid_add(sum_d, d, i, n);
     }
-    const ExtReal g = sum_g * h * INV_TWO_PI;
-    const ExtReal d = sum_d * h * INV_TWO_PI;
+    const ExtReal g = sum_g * h * BESSEL_INV_TWO_PI;
+    const ExtReal d = sum_d * h * BESSEL_INV_TWO_PI;
     if (weber) return {-d, -g};
     return {g, -d};
 }

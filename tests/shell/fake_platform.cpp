@@ -1,9 +1,10 @@
 #include "fake_platform.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <random>
 #include <fstream>
 #include <sstream>
-#include <sys/stat.h>
 
 FakePlatform fake;
 
@@ -27,11 +28,17 @@ std::string file_content(const std::string& path)
     return content.str();
 }
 
+// A fresh folder of the test run's own for each call, so that no two tests
+// see each other's files.
 std::string temporary_path(const std::string& name)
 {
-    char folder[] = "/tmp/calx_shell_XXXXXX";
-    if (!mkdtemp(folder)) std::abort();
-    return std::string(folder) + "/" + name;
+    static int count = 0;
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() /
+                            ("calx_shell_" + std::to_string(std::random_device{}()) + "_" +
+                             std::to_string(++count));
+    fs::create_directories(folder);
+    return (folder / name).string();
 }
 
 void show_message(const std::string& text, const std::string& caption, MessageIcon icon)

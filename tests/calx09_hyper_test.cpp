@@ -1,0 +1,166 @@
+// calx09: the displayed texts of the confluent and Gauss hypergeometric
+// functions against mpmath (tests/reference/generate_hyper.py), the closed
+// forms at z = 0 and z = 1, the failure text, the extra check on c, and a
+// sweep of the admissible inputs.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "calculators/calx09/hypergeometric.h"
+#include "cli/command_line.h"
+#include "displayed_text.h"
+#include "shell/calc_definition.h"
+
+extern const CalcDefinition calx09_definition;
+
+namespace {
+
+struct HyperCase {
+    int choice;
+    double x, y, a, b, c;
+    const char* what;
+    const char* re;
+    const char* im;
+    const char* precise_re;
+    const char* precise_im;
+    double tolerance;  // relative error the method allows
+};
+
+const HyperCase hyper_cases[] = {
+#include "reference/hyper_values.inc"
+};
+
+// The evaluation as the shell runs it: through the definition, with
+// calc_error cleared before.
+void evaluate(int function, double x, double y, double a, double b, double c)
+{
+    const double values[] = {x, y, a, b, c};
+    clear_result_buffers();
+    calc_error = 0;
+    calx09_definition.evaluate(values, function);
+}
+
+// Each text is the correctly rounded reference, or lies within the error the
+// method allows (generate_hyper.py, `tolerance`): near 1e-9 for most cases;
+// more where extended-precision rounding of large terms or the absolute stop
+// tolerance, magnified by a transformation's prefactor, reaches the digits.
+TEST(Hyper, ShowsTheReferenceValues)
+{
+    for (const HyperCase& c : hyper_cases) {
+        SCOPED_TRACE(::testing::Message() << (c.choice ? "F(a,b,c;z) at " : "F(a,c;z) at ") << c.x
+                                          << ", " << c.y << " a=" << c.a << " b=" << c.b
+                                          << " c=" << c.c << ": " << c.what);
+        evaluate(c.choice, c.x, c.y, c.a, c.b, c.c);
+        EXPECT_TRUE(displayed_text::shows_value(result_re, c.re, c.precise_re, c.tolerance));
+        EXPECT_TRUE(displayed_text::shows_value(result_im, c.im, c.precise_im, c.tolerance));
+    }
+}
+
+TEST(Hyper, OriginIsOneForBothFunctions)
+{
+    for (int function : {0, 1}) {
+        evaluate(function, 0, 0, 2.5, -3, 0.5);
+        EXPECT_STREQ(result_re, "1E+00");
+        EXPECT_STREQ(result_im, "0E+00");
+    }
+}
+
+// (1 - z)^(-e) at z = 1: 0 for a negative exponent, 1 for e = 0; for a
+// positive exponent the series diverges there.
+TEST(Hyper, GaussClosedFormAtOne)
+{
+    struct Case {
+        double a, b, c;
+        const char* re;
+        const char* im;
+    };
+    const Case cases[] = {
+        {1, -2, 1, "0E+00", "0E+00"},
+        {-3.5, 2.5, 2.5, "0E+00", "0E+00"},
+        {1, 0, 1, "1E+00", "0E+00"},
+        {1, 2, 1, "NOT CONVERGED", "NOT CONVERGED"},
+        {0.5, 1.5, 1.5, "NOT CONVERGED", "NOT CONVERGED"},
+    };
+    for (const Case& k : cases) {
+        evaluate(1, 1, 0, k.a, k.b, k.c);
+        EXPECT_STREQ(result_re, k.re) << k.a << " " << k.b << " " << k.c;
+        EXPECT_STREQ(result_im, k.im) << k.a << " " << k.b << " " << k.c;
+    }
+}
+
+// Outside the disc, right of Re z = 1, the damped Gauss series cannot tend
+// to F (after Pfaff's transformation as well, Re z' > 1 there); and between,
+// far from the disc, its passes do not settle within 2000 terms, nor left
+// of Re z = -1 where z/(z - 1) comes close to the unit circle.
+TEST(Hyper, GaussFailsWhereTheDampedSeriesCannotConverge)
+{
+    const double points[][2] = {{3, 2}, {1.5, 0}, {95.176, 25.761}, {0.5, 2}, {0, 40}, {-2, 40}};
+    for (const auto& p : points) {
+        evaluate(1, p[0], p[1], 1, 1, 2);
+        EXPECT_STREQ(result_re, "NOT CONVERGED") << p[0] << " " << p[1];
+        EXPECT_STREQ(result_im, "NOT CONVERGED") << p[0] << " " << p[1];
+    }
+}
+
+TEST(Hyper, CommandLineChecksC)
+{
+    struct Run {
+        std::vector<std::string> args;
+        int status;
+        const char* out;
+        const char* err;
+    };
+    const Run runs[] = {
+        {{"calx09", "re=1", "a=1", "c=-2"}, 2, "",
+         "The numerical value c is not a minus integer, nor zero.\n"},
+        {{"calx09", "re=1", "a=1", "c=0"}, 2, "",
+         "The numerical value c is not a minus integer, nor zero.\n"},
+        {{"calx09", "re=1", "im=40.5", "a=1", "c=2"}, 2, "",
+         "The numerical value of Im(z) : -40 <= Im(z) <= 40\n"},
+        {{"calx09", "--choice", "1", "re=1", "a=1", "c=2"}, 2, "",
+         "No numerical value in the Editbox (b:)!\n"},
+        {{"calx09", "re=1", "a=1", "c=-2.5"}, 0,
+         "CONFLUENT COMPLEX HYPERGEOMETRIC FUNCTION F(a,c;z)\n   Re(z) = 1\n   Im(z) = 0\n"
+         "   a = 1\n   c = -2.5\n   Re(F(a,c;z)) = -1.832084E+00\n   Im(F(a,c;z)) = 0E+00\n",
+         ""},
+        {{"hyper", "--choice", "1", "re=0", "im=0", "a=1", "b=2", "c=0.5"}, 0,
+         "GAUSS COMPLEX HYPERGEOMETRIC FUNCTION F(a,b,c;z)\n   Re(z) = 0\n   Im(z) = 0\n"
+         "   a = 1\n   b = 2\n   c = 0.5\n   Re(F(a,b,c;z)) = 1E+00\n   Im(F(a,b,c;z)) = 0E+00\n",
+         ""},
+    };
+    for (const Run& run : runs) {
+        std::istringstream in;
+        std::ostringstream out, err;
+        EXPECT_EQ(run_command_line(run.args, in, out, err), run.status) << run.args.back();
+        EXPECT_EQ(out.str(), run.out) << run.args.back();
+        EXPECT_EQ(err.str(), run.err) << run.args.back();
+    }
+}
+
+// Random admissible inputs, three in four near the unit disc (far points
+// cost some ten milliseconds each): every text is a number, a zero text or
+// "NOT CONVERGED".
+TEST(Hyper, SweepShowsOnlyResultTexts)
+{
+    std::mt19937 generator(9);
+    std::uniform_real_distribution<double> re(-100, 100), im(-40, 40), near(-3, 3), parameter(-10, 10);
+    for (int k = 0; k < 200; ++k) {
+        const bool close = k % 4 != 0;
+        const double x = close ? near(generator) : re(generator);
+        const double y = close ? near(generator) : im(generator);
+        const double a = parameter(generator), b = parameter(generator), c = parameter(generator);
+        for (int function : {0, 1}) {
+            evaluate(function, x, y, a, b, c);
+            const ::testing::Message where = ::testing::Message()
+                                             << function << ": " << x << " " << y << " " << a
+                                             << " " << b << " " << c;
+            EXPECT_TRUE(displayed_text::is_result_text(result_re, "NOT CONVERGED")) << where << result_re;
+            EXPECT_TRUE(displayed_text::is_result_text(result_im, "NOT CONVERGED")) << where << result_im;
+        }
+    }
+}
+
+}  // namespace
