@@ -2,7 +2,8 @@
 # Renders the main window of every built Windows program to
 # docs/screenshots/CALXNN.png: each program runs under Wine in a headless X
 # server and the window's rectangle is cut out of the screen.
-# Usage: scripts/screenshots.sh [BUILD_DIR]   (default build/win32)
+# Usage: scripts/screenshots.sh [BUILD_DIR [CALXNN ...]]
+#   (default build/win32 and every program built there)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/win32}
@@ -11,13 +12,16 @@ prefix=${CALX_WINEPREFIX:-$PWD/build/wineprefix}
 bash scripts/wine_prefix.sh "$prefix"
 export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 mkdir -p "$out"
-for exe in "$build"/bin/CALX[0-9][0-9].EXE; do
-  name=$(basename "$exe" .EXE)
+shift || true
+programs=("$@")
+[ ${#programs[@]} -gt 0 ] || programs=($(cd "$build/bin" && ls CALX[0-9][0-9].EXE | sed 's/\.EXE$//'))
+for name in "${programs[@]}"; do
+  exe=$build/bin/$name.EXE
   xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     set -e
     wine "$1" &
     program=$!
-    sleep 4
+    sleep 8
     # Wine'\''s virtual desktop (800 x 600) fills the top left of the screen;
     # the program centres its window in it.
     import -display "$DISPLAY" -window root -crop 440x300+180+140 +repage "$2"

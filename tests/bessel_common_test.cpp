@@ -5,7 +5,9 @@
 #include <cmath>
 
 #include "bessel_reference.h"
+#include "calculators/bessel_common/angles.h"
 #include "calculators/bessel_common/quadrature.h"
+#include "calculators/bessel_common/real_bessel_i.h"
 #include "calculators/bessel_common/real_bessel_k.h"
 #include "calculators/bessel_common/sinh_tail.h"
 #include "shell/calc_definition.h"
@@ -15,6 +17,7 @@ namespace {
 struct RealBesselCase {
     double nu, a;
     const char* text;
+    int allowed;  // units of the seventh digit: the trapezoid error where the integrand has a corner
 };
 
 #include "reference/real_bessel_ik_values.inc"
@@ -111,10 +114,34 @@ TEST(RealBesselK, ShownTextsMatchMpmath)
     for (const RealBesselCase& c : real_bessel_k_cases) {
         calc_error = 0;
         const std::string shown = shown_text(real_bessel_k(c.nu, c.a));
-        EXPECT_LE(last_digit_distance(shown, c.text), 1) << "nu " << c.nu << " a " << c.a << ": " << shown
+        EXPECT_LE(last_digit_distance(shown, c.text), c.allowed) << "nu " << c.nu << " a " << c.a << ": " << shown
                                                          << " against " << c.text;
         EXPECT_EQ(calc_error, 0);
     }
+}
+
+TEST(RealBesselI, ShownTextsMatchMpmath)
+{
+    for (const RealBesselCase& c : real_bessel_i_cases) {
+        calc_error = 0;
+        const std::string shown = shown_text(real_bessel_i(c.nu, c.a));
+        EXPECT_LE(last_digit_distance(shown, c.text), c.allowed) << "nu " << c.nu << " a " << c.a << ": " << shown
+                                                         << " against " << c.text;
+        EXPECT_EQ(calc_error, 0);
+    }
+}
+
+TEST(SinCosPi, ExactAtMultiplesOfHalfPiElseOfTheRoundedAngle)
+{
+    const double m[] = {0, 0.5, 1, 1.5, 2, -0.5, -1, -1.5, 50, 100, -99.5};
+    const double sines[] = {0, 1, 0, -1, 0, -1, 0, 1, 0, 0, 1};
+    const double cosines[] = {1, 0, -1, 0, 1, 0, -1, 0, 1, 1, 0};
+    for (int i = 0; i < 11; ++i) {
+        EXPECT_EQ(sin_pi(m[i]), sines[i]) << m[i];
+        EXPECT_EQ(cos_pi(m[i]), cosines[i]) << m[i];
+    }
+    EXPECT_EQ(sin_pi(0.3), std::sin(0.3 * 3.141592653589793));
+    EXPECT_EQ(cos_pi(-7.3), std::cos(-7.3 * 3.141592653589793));
 }
 
 }  // namespace

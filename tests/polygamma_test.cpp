@@ -103,14 +103,15 @@ TEST(Polygamma, InputRangesAndTheirMessages)
     EXPECT_NE(out.find("   k = 0\n"), std::string::npos) << out;
 }
 
-// Random admissible inputs, log-uniform in Re z: every text is a number.
+// Random admissible inputs, log-uniform in Re z (now and then down to the
+// smallest doubles, where Psi(5,z) nears 10^1940): every text is a number.
 TEST(Polygamma, SweepGivesNumbersEverywhere)
 {
     std::mt19937 rng(1411);
     std::uniform_real_distribution<double> exponent(-9, 3), im(-100, 100), unit(0, 1);
     for (int i = 0; i < 600; ++i) {
         const int k = i % 6;
-        const double x = std::pow(10.0, exponent(rng));
+        const double x = std::pow(10.0, i % 10 == 9 ? -323 * unit(rng) : exponent(rng));
         const double y = unit(rng) < 0.2 ? 0.0 : im(rng);
         const ResultTexts t = evaluate_texts(calx11_definition, {double(k), x, y}, 0);
         EXPECT_TRUE(is_number_text(t.re) && is_number_text(t.im))

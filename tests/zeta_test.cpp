@@ -125,8 +125,8 @@ TEST(Zeta, InputRangesAndTheirMessages)
         << out;
 }
 
-// Random admissible inputs with the edges mixed in: every text is a number,
-// or one of the pole texts at z = 1.
+// Random admissible inputs with the edges mixed in, a down to the smallest
+// doubles: every text is a number, or one of the pole texts at z = 1.
 TEST(Zeta, SweepGivesNumbersEverywhere)
 {
     std::mt19937 rng(606);
@@ -135,7 +135,10 @@ TEST(Zeta, SweepGivesNumbersEverywhere)
     const double edges_im[] = {0, 100, -100};
     for (int i = 0; i < 400; ++i) {
         const int chosen = i % 2;
-        const double a = unit(rng) < 0.5 ? 10 * unit(rng) + 1e-9 : std::pow(10.0, -9 + 10 * unit(rng));
+        const double u = unit(rng);
+        const double a = u < 0.4   ? 10 * unit(rng) + 1e-9
+                         : u < 0.9 ? std::pow(10.0, -9 + 10 * unit(rng))
+                                   : std::pow(10.0, -323 * unit(rng));
         const double x = unit(rng) < 0.1 ? edges_re[i % 3] : 100 * unit(rng);
         const double y = unit(rng) < 0.2 ? edges_im[(i / 3) % 3] : 200 * unit(rng) - 100;
         const ResultTexts t = evaluate_texts(calx06_definition, {a, x, y}, chosen);

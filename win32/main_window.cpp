@@ -9,6 +9,7 @@
 #include "win32/calculation_run.h"
 #include "win32/controls.h"
 #include "win32/input_commands.h"
+#include "win32/painting.h"
 #include "win32/shell_dialogs.h"
 #include "win32/start_up.h"
 #include "win32/window_state.h"
@@ -123,6 +124,33 @@ void on_bring_to_front()
     SetForegroundWindow(main_window);
 }
 
+// The owner-drawn order list (calx11): items 14 pixels high, each drawn as
+// its bare text in the 12-point formula font, 2 pixels in from every side
+// of its rectangle, with no selection highlight.
+constexpr UINT LIST_ITEM_HEIGHT = 14;
+constexpr int LIST_ITEM_INSET = 2;
+
+void on_measure_item(MEASUREITEMSTRUCT* item)
+{
+    item->itemHeight = LIST_ITEM_HEIGHT;
+}
+
+void on_draw_item(const DRAWITEMSTRUCT* item)
+{
+    if (!(item->itemAction & (ODA_DRAWENTIRE | ODA_SELECT))) return;
+    if (item->itemID == static_cast<UINT>(-1)) return;
+    char text[16] = "";
+    if (SendMessageA(item->hwndItem, CB_GETLBTEXTLEN, item->itemID, 0) >= static_cast<LRESULT>(sizeof text)) return;
+    SendMessageA(item->hwndItem, CB_GETLBTEXT, item->itemID, reinterpret_cast<LPARAM>(text));
+    HFONT font = make_formula_font(12, 400);
+    HGDIOBJ old_font = SelectObject(item->hDC, font);
+    RECT r = item->rcItem;
+    InflateRect(&r, -LIST_ITEM_INSET, -LIST_ITEM_INSET);
+    DrawTextA(item->hDC, text, -1, &r, 0);
+    SelectObject(item->hDC, old_font);
+    DeleteObject(font);
+}
+
 LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM w_param, LPARAM l_param)
 {
     switch (message) {
@@ -144,6 +172,12 @@ LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM w_param, LPA
     case WM_OPEN_README:
         open_readme();
         return 0;
+    case WM_MEASUREITEM:
+        on_measure_item(reinterpret_cast<MEASUREITEMSTRUCT*>(l_param));
+        return TRUE;
+    case WM_DRAWITEM:
+        on_draw_item(reinterpret_cast<const DRAWITEMSTRUCT*>(l_param));
+        return TRUE;
     }
     return DefWindowProcA(window, message, w_param, l_param);
 }

@@ -1,3 +1,7 @@
+// K_nu(a) as two trapezoid sums over [0, T1] and [0, T2]. Against mpmath
+// (tests/reference/real_bessel_ik_values.inc) within one unit of the
+// seventh digit from a = 1e-6 to 100 and |nu| up to 100, values up to
+// 1e+385 included.
 #include "real_bessel_k.h"
 
 #include "quadrature.h"

@@ -12,13 +12,16 @@
 // At s = 0 and s = 1 on the real axis closed forms are shown: 1/2 - a and
 // "infinity" for Z, ln G(a) - ln(2 pi)/2 and "-infinity" for dZ/ds.
 //
-// Accuracy: of the 212 texts of the mpmath table in tests/reference (both
-// functions, a from 1e-7 to 10, Re s from 0 to 100, |Im s| up to 100, near
-// the pole and beyond the range of a double) 211 equal the correctly
-// rounded seven-digit value; the imaginary part of dZ/ds at 1 + 0.001i,
-// 1e-11 of the modulus 1e6, differs by one in its seventh digit. The error
-// of a part is about 1e-12 of the first correction plus the rounding of the
-// angles tau ln(n+a) to doubles (up to 5e-14 of the direct terms).
+// For a near 0, where a^(-s) alone passes the extended range, that first
+// term is shown by itself (the rest of the sum is far below its digits).
+//
+// Accuracy: of the 224 texts of the mpmath table in tests/reference (both
+// functions, a from 5e-324 to 10, Re s from 0 to 100, |Im s| up to 100,
+// near the pole and far beyond the range of a double) 223 equal the
+// correctly rounded seven-digit value; the imaginary part of dZ/ds at
+// 1 + 0.001i, 1e-11 of the modulus 1e6, differs by one in its seventh
+// digit. The error of a part is about 1e-12 of the first correction plus
+// the rounding of the angles tau ln(n+a) to doubles (5e-14 of the terms).
 #include "zeta.h"
 
 #include <cstring>
@@ -37,6 +40,8 @@ constexpr int ZETA_MAX_CORRECTIONS = 100;
 constexpr ExtReal ZETA_EPS = 1e-12;
 constexpr ExtReal TWO_PI_EXT = 6.283185307179586476925286766559L;
 constexpr int NOT_CONVERGED = 2;
+// Beyond this natural log-magnitude the first term a^(-s) stands alone.
+constexpr ExtReal LONE_TERM_EXPONENT = 11000;
 
 // tau * L rounded to a double, exactly 0 when the product is 0.
 double angle_of(ExtReal tau, ExtReal L)
@@ -61,11 +66,30 @@ bool settled(ExtComplex correction, ExtReal R)
     return -ZETA_EPS < re && re < ZETA_EPS && -ZETA_EPS < im && im < ZETA_EPS;
 }
 
+// For a parameter a very near 0 the first term a^(-s) (a = 1e-60 and
+// Re s = 100 give 10^6000) passes the extended range, which ends near
+// e^11356. Its log-magnitude -Re s ln a exceeds 11000 only for Re s > 14,
+// where the rest of the sum is below 2 in magnitude, so the first term
+// (times -ln a for the derivative) is the value to every digit shown; it
+// is written from its logarithm. False when the sum must be taken.
+bool write_lone_first_term(ExtReal sigma, ExtReal tau, ExtReal a, bool derivative)
+{
+    const ExtReal L0 = ext_log(a);
+    const ExtReal E0 = -sigma * L0;
+    if (E0 <= LONE_TERM_EXPONENT) return false;
+    const double phi = angle_of(tau, L0);
+    const ExtReal factor = derivative ? -L0 : 1;
+    write_scaled_part(result_re, E0, factor * dcos(phi));
+    write_scaled_part(result_im, E0, -(factor * dsin(phi)));
+    return true;
+}
+
 void euler_maclaurin(double sigma_in, double tau_in, double a_in, bool derivative)
 {
     const ExtReal sigma = sigma_in;
     const ExtReal tau = tau_in;
     const ExtReal a = a_in;
+    if (write_lone_first_term(sigma, tau, a, derivative)) return;
     const ExtComplex s = {sigma, tau};
     ExtComplex sum = {0, 0};
 

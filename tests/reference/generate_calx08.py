@@ -43,7 +43,7 @@ CASES = [
     ("B(0.001+0.999i;1,1) = z, mirrored beyond |1-z| = 1", 1, 1, 0.001, 0.999),
     ("B(0.1+0.9i;20,0.4), unmirrored near |z| = 1", 20, 0.4, 0.1, 0.9),
     ("B(1e-9;1e-9,500), lower ends", 1e-9, 500, 1e-9, 0),
-    ("B(0.5-0.5i;500,500), mirrored, large parameters", 500, 500, 0.5, -0.5),
+    ("B(0.5-0.05i;500,500), mirrored, large parameters", 500, 500, 0.5, -0.05),
 ]
 
 

@@ -3,14 +3,15 @@
 its derivative in s from mpmath, at the special points, the closed forms of
 s = 0, near the pole s = 1, on the real and imaginary axes, on the edges of
 0 <= Re s <= 100, -100 <= Im s <= 100, 0 < a <= 10, at results far beyond
-the range of a double (a^-100 with a = 1e-7), and at random points.
+the range of a double (a^-100 with a = 1e-7) and of the extended format
+(a = 1e-60, where the first term alone is shown), and at random points.
 Writes zeta_values.inc beside this script.
 
 Tolerance of a part, from the error sources of the summation:
 - the corrections stop at 1e-12 of the first one, R = |s|/12 (N+a)^(-Re s-1)
   (times |1/s - ln(N+a)| for the derivative), N = 64: 1e-11 R;
-- the angles tau ln(n+a) are rounded to doubles (about 1e-16 of up to 450):
-  5e-14 (1 + |tau| ln(N+a)) times the sum of the direct terms' moduli;
+- the angles tau ln(n+a) are rounded to doubles (about 1e-16 of them):
+  5e-14 (1 + |tau ln(n+a)|) times each direct term's modulus;
 - extended rounding, 1e-15 of |value|, and the rounding of the base-10
   logarithm handed to the formatter, 1e-15 (1 + |log10 part|) of the part.
 At s = 0 the closed forms: 1/2 - a exactly, ln G(a) - ln(2 pi)/2 to 1e-14.
@@ -61,6 +62,12 @@ NAMED = [
     ("corner Re z = 100, Im z = 100, a = 1e-7, dZ", 1, 1e-7, 100, 100),
     ("Re z = 1, Im z = 100", 1, 1, 1, 100),
     ("a = 10, Re z = 2", 0, 10, 2, 0),
+    ("a = 1e-47: the sum next to the extended range's end", 1, 1e-47, 100, 7),
+    ("a = 1e-48: the first term alone, next to the range's end", 1, 1e-48, 100, 7),
+    ("a = 1e-60: 10^6000, beyond the extended range", 0, 1e-60, 100, 50),
+    ("a = 1e-60, dZ: beyond the extended range", 1, 1e-60, 100, -50),
+    ("smallest double a, Re z = 20", 0, 5e-324, 20, 0),
+    ("smallest double a, Re z = 100, dZ", 1, 5e-324, 100, 100),
     ("first derivative correction near zero: Re z = 1/ln(65)", 1, 1, 0.2395, 0),
 ]
 
@@ -75,8 +82,9 @@ def tolerances(choice, a, x, y, value):
     R = abs(s) / 12 * (N + a) ** (-x - 1)
     if choice == 1:
         R *= abs(1 / s - L)
-    direct = sum(abs((n + a) ** (-s)) * ((1 + log(n + a)) if choice else 1) for n in range(N + 1))
-    absolute = (mpf("1e-11") * R + mpf("5e-14") * (1 + abs(y) * L) * direct
+    direct = sum(abs((n + a) ** (-s)) * (1 + abs(y * log(n + a)))
+                 * ((1 + abs(log(n + a))) if choice else 1) for n in range(N + 1))
+    absolute = (mpf("1e-11") * R + mpf("5e-14") * direct
                 + mpf("1e-15") * abs(value))
     return [absolute + mpf("1e-15") * (1 + abs(log(abs(p), 10))) * abs(p) if p != 0 else absolute
             for p in (value.real, value.imag)]

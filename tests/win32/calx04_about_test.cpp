@@ -49,6 +49,18 @@ std::string copy_program(const char* folder_name, bool with_readme)
 
 class Calx04About : public testing::Test {
 protected:
+    // The copies go once their program has ended, so that the build's
+    // folder of programs keeps only the programs.
+    void TearDown() override
+    {
+        for (const char* folder_name : {"calx readme test", "calx without readme"}) {
+            const std::string folder = this_program_folder() + folder_name + "\\";
+            DeleteFileA((folder + EXE).c_str());
+            DeleteFileA((folder + "CALX04.TXT").c_str());
+            RemoveDirectoryA(folder.c_str());
+        }
+    }
+
     HWND open_about(ProgramDriver& program)
     {
         press(program.control(ABOUT));
