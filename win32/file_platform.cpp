@@ -9,10 +9,8 @@
 
 #include <windows.h>
 
-#include <cwchar>
 #include <vector>
 
-#include "shell/calc_definition.h"
 #include "shell/platform_release.h"
 #include "win32/ansi_text.h"
 #include "win32/window_state.h"

@@ -6,7 +6,6 @@
 
 #include <windows.h>
 
-#include "shell/calc_definition.h"
 #include "win32/calculation_run.h"
 #include "win32/window_state.h"
 
