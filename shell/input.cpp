@@ -114,6 +114,10 @@ const char* information_caption()
     return tr({"Information", "お知らせ"});
 }
 
+namespace {
+
+// An empty box keeps the focus; a value out of range empties its box, which
+// gets the focus. Both give false, the result of the failing check.
 bool report_empty(const InputDescription& input, int i)
 {
     show_message(empty_box_message(input), error_caption(), MessageIcon::error);
@@ -128,6 +132,8 @@ bool report_out_of_range(const InputDescription& input, int i)
     focus_box(i);
     return false;
 }
+
+}  // namespace
 
 bool check_inputs_for_calculation(const CalcDefinition& definition)
 {
@@ -159,10 +165,16 @@ bool check_inputs_for_calculation(const CalcDefinition& definition)
             input_value[i] = input.disabled_value;
             continue;
         }
-        const std::string text = read_input_text(i, BOX_READ_LIMIT);
-        if (text.empty()) return report_empty(input, i);
-        input_value[i] = to_number(text);
-        if (!in_range(input, input_value[i])) return report_out_of_range(input, i);
+        if (!check_one_input(input, i)) return false;
     }
+    return true;
+}
+
+bool check_one_input(const InputDescription& input, int i)
+{
+    const std::string text = read_input_text(i, BOX_READ_LIMIT);
+    if (text.empty()) return report_empty(input, i);
+    input_value[i] = to_number(text);
+    if (!in_range(input, input_value[i])) return report_out_of_range(input, i);
     return true;
 }

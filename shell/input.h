@@ -30,11 +30,9 @@ std::string range_message(const InputDescription& input);
 const char* error_caption();
 const char* information_caption();
 
-// The two input messages with what follows them: an empty box keeps the
-// focus; a value out of range empties its box, which gets the focus. Both
-// return false, the result of the failing check.
-bool report_empty(const InputDescription& input, int i);
-bool report_out_of_range(const InputDescription& input, int i);
+// Reads box i, converts it into input_value[i] and checks it: an empty box
+// or a value out of range shows its message and gives false.
+bool check_one_input(const InputDescription& input, int i);
 
 // Reads, converts and checks every input in the fixed order (all emptiness
 // checks, all range checks, the extra checks, then the dependent inputs),

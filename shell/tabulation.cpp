@@ -54,10 +54,7 @@ bool check_inputs_for_tabulation(const CalcDefinition& definition, int variable)
             input_value[i] = input.disabled_value;
             continue;
         }
-        const std::string text = read_input_text(i, BOX_READ_LIMIT);
-        if (text.empty()) return report_empty(input, i);
-        input_value[i] = to_number(text);
-        if (!in_range(input, input_value[i])) return report_out_of_range(input, i);
+        if (!check_one_input(input, i)) return false;
     }
     return true;
 }
