@@ -23,8 +23,9 @@ for name in "${programs[@]}"; do
     program=$!
     sleep 8
     # Wine'\''s virtual desktop (800 x 600) fills the top left of the screen;
-    # the program centres its window in it.
-    import -display "$DISPLAY" -window root -crop 440x300+180+140 +repage "$2"
+    # the program centres its window in it; the cut leaves room for client
+    # areas up to about 300 pixels tall.
+    import -display "$DISPLAY" -window root -crop 440x330+180+135 +repage "$2"
     kill $program 2>/dev/null || true
     wineserver -k || true
   ' _ "$exe" "$out/$name.png"

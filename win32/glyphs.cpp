@@ -105,3 +105,21 @@ void draw_superscript_two(HDC dc, int x, int y)
     GlyphPen pen(dc, 1);
     chain(dc, x, y, {{1, -1}, {2, -1}, {3, 0}, {3, 1}, {0, 4}, {0, 5}, {4, 5}});
 }
+
+void draw_small_pi(HDC dc, int x, int y)
+{
+    GlyphPen pen(dc, 1);
+    chain(dc, x, y, {{0, 1}, {1, 1}, {2, 0}, {8, 0}});
+    chain(dc, x, y, {{2, 0}, {2, 4}, {1, 5}, {-1, 5}});
+    chain(dc, x, y, {{5, 0}, {5, 5}, {8, 5}});
+}
+
+void draw_strokes(HDC dc, int x, int y, int width, std::initializer_list<GlyphStroke> strokes)
+{
+    GlyphPen pen(dc, width);
+    for (const GlyphStroke& stroke : strokes) {
+        const POINT* p = stroke.begin();
+        MoveToEx(dc, x + p->x, y + p->y, nullptr);
+        for (++p; p != stroke.end(); ++p) LineTo(dc, x + p->x, y + p->y);
+    }
+}

@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include <initializer_list>
+
 // Integral sign, about 41 pixels tall, centred on y.
 void draw_integral_sign(HDC dc, int x, int y);
 // Infinity sign: two closed ellipses side by side, 11 x 5 pixels.
@@ -20,3 +22,12 @@ void draw_gamma_sign(HDC dc, int x, int y, int stem);
 void draw_pi_sign(HDC dc, int x, int y);
 // Superscript 2.
 void draw_superscript_two(HDC dc, int x, int y);
+// Small capital pi, 9 x 6 pixels: an upper limit pi, a pi within a line of text.
+void draw_small_pi(HDC dc, int x, int y);
+
+// One stroke of a glyph: points relative to the reference point, joined by
+// lines (MoveToEx to the first point, LineTo through the others).
+using GlyphStroke = std::initializer_list<POINT>;
+// The strokes with a solid pen of that width in the text colour: for the
+// signs that a single calculator draws for itself.
+void draw_strokes(HDC dc, int x, int y, int width, std::initializer_list<GlyphStroke> strokes);

@@ -93,6 +93,15 @@ void draw_small_text(HDC dc, int x, int y, const char* text)
     draw_text_run(dc, x, y, text, DT_VCENTER);
 }
 
+int draw_subscripted(HDC dc, int x, int y, const char* text, const char* subscript, int drop)
+{
+    const SIZE symbol = draw_text_run(dc, x, y, text);
+    PaintFont font(dc, make_formula_font(10, 400));
+    const SIZE small = text_extent(dc, subscript);
+    draw_text_run(dc, x + symbol.cx, y + symbol.cy + drop - small.cy, subscript);
+    return symbol.cx + small.cx;
+}
+
 void fill_face(HDC dc, const RECT& rect)
 {
     HBRUSH brush = CreateSolidBrush(face_colour);
@@ -110,6 +119,20 @@ void paint_box_label(HDC dc, Point box, const char* text)
 {
     PaintFont font(dc, make_ui_font(12, 400));
     draw_text_at(dc, box_label_rect(box), text, DT_RIGHT | DT_VCENTER);
+}
+
+void paint_box_label_runs(HDC dc, Point box, std::initializer_list<const char*> runs)
+{
+    PaintFont font(dc, make_ui_font(12, 400));
+    int width = 0;
+    for (const char* run : runs) width += text_extent(dc, run).cx;
+    const RECT r = box_label_rect(box);
+    int x = r.right - width;
+    for (const char* run : runs) {
+        const int w = text_extent(dc, run).cx;
+        draw_text_at(dc, {x, r.top, x + w, r.bottom}, run, DT_VCENTER);
+        x += w;
+    }
 }
 
 void paint_input_labels(HDC dc)

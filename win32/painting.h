@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include <initializer_list>
+
 #include "shell/calc_definition.h"
 
 // "Helv" with the ANSI character set, or the Japanese UI face with the
@@ -44,12 +46,20 @@ SIZE draw_text_run(HDC dc, int x, int y, const char* text, UINT format = 0);
 // y + its height), vertically centred.
 void draw_small_text(HDC dc, int x, int y, const char* text);
 
+// A symbol with a subscript: the text in the selected font at (x, y), then
+// the subscript in the small formula font, its foot `drop` pixels below the
+// foot of the text. Returns the width of both.
+int draw_subscripted(HDC dc, int x, int y, const char* text, const char* subscript, int drop);
+
 // Fills the rectangle with the face colour.
 void fill_face(HDC dc, const RECT& rect);
 
 // A box label with the label font: right-aligned and vertically centred in
 // the 42 x 20 rectangle that ends 5 pixels left of the box.
 void paint_box_label(HDC dc, Point box, const char* text);
+// A box label drawn as consecutive texts, together right-aligned and
+// vertically centred where paint_box_label draws.
+void paint_box_label_runs(HDC dc, Point box, std::initializer_list<const char*> runs);
 // The rectangle in which paint_box_label draws.
 RECT box_label_rect(Point box);
 

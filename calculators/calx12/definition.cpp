@@ -40,7 +40,7 @@ extern const CalcDefinition calx12_definition = {
     3,
     true,
     {"Weber function", "ウェーバー関数"},
-    {{10, 5, 410, 50}, {8, 140, 50, 160}, {165, 140, 207, 160}},
+    {{10, 5, 410, 56}, {8, 140, 50, 160}, {165, 140, 207, 160}},
     3,
     {{"ANGER FUNCTION Jv(z)", "アェンガー関数 Jv(z)"}, {"WEBER FUNCTION Ev(z)", "ウェーバー関数 Ev(z)"}},
     {{"   Re(Jv(z)) = ", "   Im(Jv(z)) = "}, {"   Re(Ev(z)) = ", "   Im(Ev(z)) = "}},

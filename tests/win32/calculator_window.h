@@ -1,0 +1,49 @@
+// A calculator's main window driven from outside by the numbers of its
+// controls: the n input boxes 101 .. 100 + n, then the two result boxes,
+// About, Save, Exit, Calculation and the choice box.
+#pragma once
+
+#include <windows.h>
+
+#include <initializer_list>
+#include <string>
+
+#include "client_image.h"
+#include "program_driver.h"
+
+struct CalculatorWindow {
+    ProgramDriver& program;
+    int inputs;
+
+    HWND input(int k) const { return program.control(101 + k); }
+    HWND choice_box() const { return program.control(107 + inputs); }
+    std::string result_re() const { return window_text(program.control(101 + inputs)); }
+    std::string result_im() const { return window_text(program.control(102 + inputs)); }
+
+    // Puts the texts into the input boxes in order; a null leaves its box.
+    void put(std::initializer_list<const char*> texts) const;
+    // Presses Calculation; true once both result boxes are filled.
+    bool calculate() const;
+
+    // Presses Calculation and reads the message box that comes instead.
+    struct Message {
+        std::string text, caption;
+    };
+    Message refusal() const;
+
+    bool choice_checked() const;
+    // Clicks the choice box.
+    void toggle_choice() const;
+
+    // The client area as shown now, and after the whole window has been
+    // repainted from scratch.
+    ClientImage shown() const { return settled_client(program.window()); }
+    ClientImage repainted_whole() const;
+};
+
+// Clicks the choice box and checks what a click does in a calculator
+// without a dependent input: the check mark turns, the results go, no input
+// is enabled or disabled, the painting within each of the `changing` areas
+// changes, and the window then shows exactly what a repaint from scratch
+// shows (nothing stale is left where the click repainted too little).
+void expect_choice_click(const CalculatorWindow& window, std::initializer_list<RECT> changing);
