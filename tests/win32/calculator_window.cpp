@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -35,6 +38,26 @@ CalculatorWindow::Message CalculatorWindow::refusal() const
     return message;
 }
 
+bool CalculatorWindow::topmost() const
+{
+    return (GetWindowLongA(program.window(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+}
+
+bool CalculatorWindow::topmost_while_calculating() const
+{
+    press(program.control(106 + inputs));
+    // Reading a box waits for the program to answer, which it does only
+    // after the calculation; the window's style is read without it. So the
+    // style is polled, without a pause, until the window stands topmost.
+    bool seen = false;
+    for (const DWORD start = GetTickCount(); !seen && GetTickCount() - start < TIMEOUT_MS;) {
+        seen = topmost();
+    }
+    const bool done =
+        wait_until([&] { return !result_re().empty() && !result_im().empty(); }, TIMEOUT_MS);
+    return seen && done;
+}
+
 bool CalculatorWindow::choice_checked() const
 {
     return SendMessageA(choice_box(), BM_GETCHECK, 0, 0) == BST_CHECKED;
@@ -49,6 +72,15 @@ ClientImage CalculatorWindow::repainted_whole() const
 {
     RedrawWindow(program.window(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
     return settled_client(program.window());
+}
+
+double seventh_digit_units(const std::string& shown, double value)
+{
+    char* end = nullptr;
+    const double number = std::strtod(shown.c_str(), &end);
+    if (shown.empty() || *end != '\0') return std::numeric_limits<double>::infinity();
+    const double unit = std::pow(10.0, std::floor(std::log10(std::fabs(value))) - 6);
+    return std::fabs(number - value) / unit;
 }
 
 void expect_choice_click(const CalculatorWindow& window, std::initializer_list<RECT> changing)
