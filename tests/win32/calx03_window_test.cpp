@@ -1,8 +1,12 @@
 // CALX03.EXE driven from outside: Hv(1;z) and Hv(2;z) at an ordinary point
 // against mpmath, the choice box that switches the drawn (1) and (2) of the
-// heading and of the result labels, the window standing topmost while it
-// computes, and a range message.
+// heading and of the result labels (read back from the screen, with the
+// choice label's (2)), the window standing topmost while it computes, and a
+// range message.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "calculator_window.h"
 
@@ -12,6 +16,47 @@ namespace {
 // left of the two result boxes (row 110; the boxes stand at x 58 and 215).
 constexpr RECT HEADING = {10, 5, 410, 45};
 constexpr RECT RESULT_LABELS[] = {{11, 110, 53, 130}, {168, 110, 210, 130}};
+
+// The drawn superscripts "(1)" and "(2)" as the screen shows them ('#' in
+// the text colour), from their first painted column; their top rows stand at
+// y 10 in the heading, 110 in the result labels and 140 in the choice label.
+using Bitmap = std::vector<std::string>;
+const Bitmap KIND_ONE = {
+    ".#..#..#.",
+    "#..##...#",
+    "#...#...#",
+    "#...#...#",
+    "#...#...#",
+    "#...#...#",
+    ".#.###.#.",
+};
+const Bitmap KIND_TWO = {
+    ".#..##..#.",
+    "#..#..#..#",
+    "#.....#..#",
+    "#....#...#",
+    "#...#....#",
+    "#..#.....#",
+    ".#.####.#.",
+};
+constexpr RECT HEADING_SUPERSCRIPT = {10, 10, 410, 17};
+constexpr RECT LABEL_SUPERSCRIPTS[] = {{11, 110, 53, 117}, {168, 110, 210, 117}};
+constexpr RECT CHOICE_SUPERSCRIPT = {35, 140, 300, 147};
+
+// The superscript of the chosen kind once in the heading and in each result
+// label, the other nowhere there; "(2)" in the choice label whatever the
+// choice.
+void expect_superscripts(const CalculatorWindow& window, const Bitmap& chosen, const Bitmap& other)
+{
+    const ClientImage shown = window.shown();
+    EXPECT_EQ(bitmap_count(shown, HEADING_SUPERSCRIPT, chosen), 1);
+    EXPECT_EQ(bitmap_count(shown, HEADING_SUPERSCRIPT, other), 0);
+    for (const RECT& label : LABEL_SUPERSCRIPTS) {
+        EXPECT_EQ(bitmap_count(shown, label, chosen), 1) << "label at x " << label.left;
+        EXPECT_EQ(bitmap_count(shown, label, other), 0) << "label at x " << label.left;
+    }
+    EXPECT_EQ(bitmap_count(shown, CHOICE_SUPERSCRIPT, KIND_TWO), 1);
+}
 
 // A function at v = 3, z = 2 + i: its value from mpmath 1.3.0 at 30 digits
 // (hankel1, hankel2), computed for this test, and how many units of the
@@ -43,10 +88,13 @@ TEST(Calx03Window, HankelFunctionsTheirChoiceAndARangeMessage)
     const CalculatorWindow window{program, 3};  // v, Re(z), Im(z)
     EXPECT_FALSE(window.choice_checked());
 
+    expect_superscripts(window, KIND_ONE, KIND_TWO);
     expect_result(window, FIRST_KIND);
     expect_choice_click(window, {HEADING, RESULT_LABELS[0], RESULT_LABELS[1]});
+    expect_superscripts(window, KIND_TWO, KIND_ONE);
     expect_result(window, SECOND_KIND);
     expect_choice_click(window, {HEADING, RESULT_LABELS[0], RESULT_LABELS[1]});
+    expect_superscripts(window, KIND_ONE, KIND_TWO);
 
     // 400000 intervals: long enough to see the window stand topmost while
     // it computes; it is back among the others afterwards.
