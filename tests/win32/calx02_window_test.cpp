@@ -1,7 +1,7 @@
 // CALX02.EXE driven from outside: Jv and Nv at an ordinary point against
-// mpmath, the choice box that switches the function letter of the heading
-// and of the result labels, the window standing topmost while it computes,
-// and a range message.
+// mpmath, the choice box with its label that switches the function letter
+// of the heading and of the result labels, the window standing topmost
+// while it computes, and a range message.
 #include <gtest/gtest.h>
 
 #include "calculator_window.h"
@@ -12,6 +12,9 @@ namespace {
 // of the two result boxes (row 110).
 constexpr RECT HEADING = {10, 5, 410, 45};
 constexpr RECT RESULT_LABELS[] = {{8, 110, 50, 130}, {165, 110, 207, 130}};
+// The choice label "Nv(z) function" right of the check box, painted the
+// same whatever the choice.
+constexpr RECT CHOICE_LABEL = {35, 142, 300, 158};
 
 // A function at v = 2, z = 4 - 2i: its value from mpmath 1.3.0 at 30 digits
 // (besselj, bessely), computed for this test, and how many units of the
@@ -46,7 +49,10 @@ TEST(Calx02Window, BesselAndNeumannFunctionsTheirChoiceAndARangeMessage)
     EXPECT_FALSE(window.choice_checked());
 
     expect_result(window, BESSEL);
+    const ClientImage unchecked = window.shown();
+    EXPECT_GT(bitmap_count(unchecked, CHOICE_LABEL, {"#"}), 0) << "no choice label";
     expect_choice_click(window, {HEADING, RESULT_LABELS[0], RESULT_LABELS[1]});
+    EXPECT_EQ(painted_differences(program.window(), unchecked, window.shown(), CHOICE_LABEL), 0);
     expect_result(window, NEUMANN);
     expect_choice_click(window, {HEADING, RESULT_LABELS[0], RESULT_LABELS[1]});
 
