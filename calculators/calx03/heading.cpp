@@ -25,8 +25,8 @@ constexpr int HEADING_X = 15, HEADING_Y = 10;
 // subscript v, starting one pixel left of its end; in a result label it
 // stands over the subscript, which is all the label's blanks hold room for.
 constexpr int HEADING_GLYPH_Y = 10, LABEL_GLYPH_Y = 110, CHOICE_GLYPH_Y = 140;
-// Room after the subscript for the superscript (11 pixels wide, from one
-// pixel left of the subscript's end) and a blank column.
+// Room after the subscript for the superscript (its 11-pixel box starts one
+// pixel left of the subscript's end) and two blank columns before "(z)".
 constexpr int GLYPH_ROOM = 12;
 constexpr int SUBSCRIPT_DROP = 3;
 
