@@ -17,6 +17,11 @@ std::string readme_path_for(const std::string& exe_path)
     return exe_path.substr(0, exe_path.size() - 3) + "TXT";
 }
 
+std::string readme_viewer_command(const std::string& windows_folder, const std::string& readme_path)
+{
+    return windows_folder + "\\NOTEPAD.EXE \"" + readme_path + "\"";
+}
+
 std::string readme_name(const CalcDefinition& definition)
 {
     return readme_path_for(definition.exe_name);

@@ -14,5 +14,10 @@ bool japanese_for_code_page(unsigned code_page);
 // characters names no readme and is returned as it is.
 std::string readme_path_for(const std::string& exe_path);
 
+// The command line that opens the readme in Notepad from the Windows
+// folder. The path is quoted, so that a folder name with blanks reaches
+// Notepad as one file name.
+std::string readme_viewer_command(const std::string& windows_folder, const std::string& readme_path);
+
 // The readme's file name, "CALX01.TXT" for "CALX01.EXE".
 std::string readme_name(const CalcDefinition& definition);

@@ -4,11 +4,13 @@
 
 #include <string>
 
+#include "shell/result_file.h"
 #include "win32/ansi_text.h"
 #include "win32/calculation_run.h"
 #include "win32/controls.h"
 #include "win32/input_commands.h"
 #include "win32/painting.h"
+#include "win32/shell_dialogs.h"
 #include "win32/start_up.h"
 #include "win32/window_state.h"
 #include "xmath/x87_control.h"
@@ -96,7 +98,11 @@ void on_command(int id)
             return;
         }
     }
-    if (id == control_plan.exit.id) {
+    if (id == control_plan.about.id) {
+        show_about();
+    } else if (id == control_plan.save.id) {
+        save_result_as_text(*program_definition);
+    } else if (id == control_plan.exit.id) {
         exit_cleanup();
     } else if (id == control_plan.calculation.id) {
         clear_result_buffers();
@@ -104,6 +110,9 @@ void on_command(int id)
     } else if (id == control_plan.choice_box.id && choice_box) {
         toggle_choice();
         clear_results();
+    } else if (id == control_plan.tabulation.id && button_tabulation) {
+        clear_result_buffers();
+        run_tabulation();
     }
 }
 

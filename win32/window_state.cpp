@@ -6,7 +6,6 @@ ControlPlan control_plan;
 
 HINSTANCE instance = nullptr;
 HWND main_window = nullptr;
-int windows_version_class = 0;
 COLORREF text_colour = 0, face_colour = 0;
 HWND input_box[MAX_INPUTS];
 HWND output_box_re = nullptr, output_box_im = nullptr;

@@ -18,7 +18,6 @@ extern ControlPlan control_plan;
 
 extern HINSTANCE instance;
 extern HWND main_window;
-extern int windows_version_class;
 extern COLORREF text_colour, face_colour;
 extern HWND input_box[MAX_INPUTS];
 extern HWND output_box_re, output_box_im;
