@@ -7,6 +7,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "client_image.h"
 #include "program_driver.h"
@@ -37,6 +38,13 @@ struct CalculatorWindow {
     bool topmost_while_calculating() const;
     bool topmost() const;
 
+    // Runs a tabulation through the program's dialog and the save dialog:
+    // the varying input (0 the dialog's first radio button, 1 the second),
+    // the bounds, the division list's entry and the file; returns the
+    // message that ends the run.
+    Message tabulate(int variable, const char* minimum, const char* maximum, int list_index,
+                     const std::string& path) const;
+
     bool choice_checked() const;
     // Clicks the choice box.
     void toggle_choice() const;
@@ -51,6 +59,9 @@ struct CalculatorWindow {
 // in units of the value's seventh significant digit: at most 0.5 for a
 // correctly rounded text. A text that is not a number lies infinitely far.
 double seventh_digit_units(const std::string& shown, double value);
+
+// A row of a tabulation's spreadsheet split at its tabs.
+std::vector<std::string> tab_fields(const std::string& row);
 
 // Clicks the choice box and checks what a click does in a calculator
 // without a dependent input: the check mark turns, the results go, no input

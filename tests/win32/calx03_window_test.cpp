@@ -2,13 +2,16 @@
 // against mpmath, the choice box that switches the drawn (1) and (2) of the
 // heading and of the result labels (read back from the screen, with the
 // choice label's (2)), the window standing topmost while it computes, and a
-// range message.
+// range message; a short tabulation into a spreadsheet.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "calculator_window.h"
+#include "dialog_driver.h"
 
 namespace {
 
@@ -108,6 +111,45 @@ TEST(Calx03Window, HankelFunctionsTheirChoiceAndARangeMessage)
     EXPECT_EQ(refused.text, "The numerical value of v : -100 <= v <= 100");
     EXPECT_EQ(refused.caption, "Information");
     EXPECT_EQ(window_text(window.input(0)), "");
+}
+
+// Hv(1;z) of order 1/2 along the real axis, Re(z) from 1 to 2 in ten steps:
+// the closed form H(1/2)(1;x) = sqrt(2/(pi x)) (sin x - i cos x) as the
+// reference. The trapezoid sums of a half-odd order carry an absolute error
+// of a few 1e-7 on these grids (it falls only as the square of the step),
+// which near a zero of cos x is many units of the small part's seventh
+// digit; so the shown values are compared within it, beside the rounding to
+// seven digits.
+TEST(Calx03Window, TabulatesAlongTheRealAxis)
+{
+    ProgramDriver program("CALX03.EXE", "Complex Hankel Function");
+    ASSERT_TRUE(program.started());
+    const CalculatorWindow window{program, 3};  // v, Re(z), Im(z)
+    window.put({"0.5", "1", "0"});
+    const std::string path = test_folder("calx03-tabulation") + "hankel.xls";
+    remove_file(path);
+    const CalculatorWindow::Message done = window.tabulate(0, "1", "2", 0, path);  // N = 10
+    EXPECT_EQ(done.caption, "Success") << done.text;
+
+    const std::vector<std::string> lines = crlf_lines(file_bytes(path));
+    ASSERT_EQ(lines.size(), 5u + 11u);
+    EXPECT_EQ(lines[0], "COMPLEX HANKEL FUNCTION Hv(1;z)");
+    EXPECT_EQ(lines[2], " v = 0.5");
+    EXPECT_EQ(lines[4], " Re(z)\t Im(z)\t Re(Hv(1;z))\t Im(Hv(1;z))");
+    const double pi = std::acos(-1.0);
+    for (int k = 0; k <= 10; ++k) {
+        const std::vector<std::string> row = tab_fields(lines[5 + k]);
+        ASSERT_EQ(row.size(), 4u) << lines[5 + k];
+        const double x = 1 + 0.1 * k;
+        EXPECT_NEAR(std::strtod(row[0].c_str(), nullptr), x, 1e-12) << lines[5 + k];
+        EXPECT_EQ(row[1], "0") << lines[5 + k];
+        const double scale = std::sqrt(2 / (pi * x));
+        const double re = scale * std::sin(x), im = -scale * std::cos(x);
+        EXPECT_NEAR(std::strtod(row[2].c_str(), nullptr), re, 3e-7 + 5e-7 * std::fabs(re))
+            << lines[5 + k];
+        EXPECT_NEAR(std::strtod(row[3].c_str(), nullptr), im, 3e-7 + 5e-7 * std::fabs(im))
+            << lines[5 + k];
+    }
 }
 
 }  // namespace
