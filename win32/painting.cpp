@@ -10,6 +10,8 @@ namespace {
 
 constexpr int LABEL_WIDTH = 42, LABEL_HEIGHT = 20, LABEL_GAP = 5;
 constexpr int CHOICE_LABEL_X = 35, CHOICE_LABEL_HEIGHT = 16;
+// How far the foot of a subscript v hangs below the foot of its letter.
+constexpr int SUBSCRIPT_DROP = 3;
 
 HFONT make_font(int height, int weight, BYTE character_set, const char* face_utf8)
 {
@@ -153,4 +155,29 @@ void paint_choice_label(HDC dc)
     const SIZE extent = text_extent(dc, label);
     draw_text_at(dc, {CHOICE_LABEL_X, y, CHOICE_LABEL_X + extent.cx, y + CHOICE_LABEL_HEIGHT}, label,
                  DT_VCENTER);
+}
+
+int paint_order_heading(HDC dc, int x, int y, const char* letter, int gap, const char* rest)
+{
+    int end = x;
+    int foot = y;
+    {
+        PaintFont font(dc, make_formula_font(18, 700));
+        end += draw_subscripted(dc, x, y, letter, "v", SUBSCRIPT_DROP);
+        foot += text_extent(dc, letter).cy;
+    }
+    PaintFont font(dc, make_formula_font(14, 700));
+    draw_text_run(dc, end + gap, foot - text_extent(dc, rest).cy, rest);
+    return end;
+}
+
+int paint_order_choice_label(HDC dc, const char* letter, int gap)
+{
+    PaintFont font(dc, make_ui_font(12, 700));
+    const int y = program_definition->layout.choice_box.y;
+    const char* const rest = tr({"(z) function", "(z) 関数"});
+    const int top = y + (CHOICE_LABEL_HEIGHT - text_extent(dc, rest).cy) / 2;
+    const int end = CHOICE_LABEL_X + draw_subscripted(dc, CHOICE_LABEL_X, top, letter, "v", SUBSCRIPT_DROP);
+    draw_text_run(dc, end + gap, top, rest);
+    return end;
 }

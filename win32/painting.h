@@ -66,3 +66,13 @@ RECT box_label_rect(Point box);
 // Every input's label, then the choice label, from the definition.
 void paint_input_labels(HDC dc);
 void paint_choice_label(HDC dc);
+
+// The heading of a function of order v (Bessel family): the letter with the
+// subscript v in the heading font (18, 700) at (x, y), `gap` pixels left
+// free, then `rest` ("(z)    [ ranges ]") in the notes font (14, 700) on
+// the same foot line. Returns where the subscript ends.
+int paint_order_heading(HDC dc, int x, int y, const char* letter, int gap, const char* rest);
+// The choice label of a function of order v: the letter with the subscript
+// v, `gap` pixels left free, then "(z) function" ("(z) 関数"), in the choice
+// label's font and place. Returns where the subscript ends.
+int paint_order_choice_label(HDC dc, const char* letter, int gap);

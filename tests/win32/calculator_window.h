@@ -7,6 +7,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "client_image.h"
 #include "program_driver.h"
@@ -31,6 +32,19 @@ struct CalculatorWindow {
     };
     Message refusal() const;
 
+    // Presses Calculation (after an input has changed, which empties the
+    // result boxes) and watches the main window; true if it stood topmost
+    // before both result boxes were filled. Waits a while when it never does.
+    bool topmost_while_calculating() const;
+    bool topmost() const;
+
+    // Runs a tabulation through the program's dialog and the save dialog:
+    // the varying input (0 the dialog's first radio button, 1 the second),
+    // the bounds, the division list's entry and the file; returns the
+    // message that ends the run.
+    Message tabulate(int variable, const char* minimum, const char* maximum, int list_index,
+                     const std::string& path) const;
+
     bool choice_checked() const;
     // Clicks the choice box.
     void toggle_choice() const;
@@ -40,6 +54,14 @@ struct CalculatorWindow {
     ClientImage shown() const { return settled_client(program.window()); }
     ClientImage repainted_whole() const;
 };
+
+// How far a shown result text such as "-1.234567E-01" lies from the value,
+// in units of the value's seventh significant digit: at most 0.5 for a
+// correctly rounded text. A text that is not a number lies infinitely far.
+double seventh_digit_units(const std::string& shown, double value);
+
+// A row of a tabulation's spreadsheet split at its tabs.
+std::vector<std::string> tab_fields(const std::string& row);
 
 // Clicks the choice box and checks what a click does in a calculator
 // without a dependent input: the check mark turns, the results go, no input

@@ -80,3 +80,40 @@ int painted_differences(HWND window, const ClientImage& a, const ClientImage& b,
     }
     return count;
 }
+
+namespace {
+
+// The text colour of buttons as the capture holds it (0x00RRGGBB).
+std::uint32_t ink()
+{
+    const COLORREF c = GetSysColor(COLOR_BTNTEXT);
+    return (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
+}
+
+bool bitmap_at(const ClientImage& image, int x, int y, const std::vector<std::string>& rows,
+               std::uint32_t colour)
+{
+    for (std::size_t dy = 0; dy < rows.size(); ++dy) {
+        for (std::size_t dx = 0; dx < rows[dy].size(); ++dx) {
+            const bool inked = (image.at(x + dx, y + dy) & 0xFFFFFF) == colour;
+            if (inked != (rows[dy][dx] == '#')) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int bitmap_count(const ClientImage& image, RECT area, const std::vector<std::string>& rows)
+{
+    const int height = static_cast<int>(rows.size());
+    const int width = rows.empty() ? 0 : static_cast<int>(rows[0].size());
+    const std::uint32_t colour = ink();
+    int count = 0;
+    for (int y = area.top; y + height <= area.bottom && y + height <= image.height; ++y) {
+        for (int x = area.left; x + width <= area.right && x + width <= image.width; ++x) {
+            if (bitmap_at(image, x, y, rows, colour)) ++count;
+        }
+    }
+    return count;
+}

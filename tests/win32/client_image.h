@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // The client area of a window as the screen shows it, top row first.
@@ -29,3 +30,8 @@ ClientImage settled_client(HWND window);
 // leaving out those covered by the window's child controls (their caret and
 // their own painting are not the window's).
 int painted_differences(HWND window, const ClientImage& a, const ClientImage& b, RECT area);
+
+// How many times a small bitmap shows within the area (wholly inside it):
+// its rows, top first, of '#' for a pixel in the text colour of buttons
+// and '.' for a pixel in any other colour.
+int bitmap_count(const ClientImage& image, RECT area, const std::vector<std::string>& rows);
