@@ -97,6 +97,10 @@ struct CalcDefinition {
     // the choice; sets calc_error on failure.
     void (*evaluate)(const double* values, int choice);
     const TabulationDescription* tabulation;  // null where there is none
+    // Optional: true for inputs whose value is known without computing (a
+    // series at its centre); evaluate then only writes it, and the window
+    // shows it without the in-process notice.
+    bool (*known_without_computing)(const double* values, int choice) = nullptr;
 };
 
 // Program-wide shell state.

@@ -11,7 +11,7 @@
 
 #include "calculators/calx09/hypergeometric.h"
 #include "cli/command_line.h"
-#include "displayed_text.h"
+#include "result_texts.h"
 #include "shell/calc_definition.h"
 
 extern const CalcDefinition calx09_definition;
@@ -22,11 +22,8 @@ struct HyperCase {
     int choice;
     double x, y, a, b, c;
     const char* what;
-    const char* re;
-    const char* im;
-    const char* precise_re;
-    const char* precise_im;
-    double tolerance;  // relative error the method allows
+    ReferencePart re;  // within the relative error the method allows
+    ReferencePart im;
 };
 
 const HyperCase hyper_cases[] = {
@@ -44,7 +41,8 @@ void evaluate(int function, double x, double y, double a, double b, double c)
 }
 
 // Each text is the correctly rounded reference, or lies within the error the
-// method allows (generate_hyper.py, `tolerance`): near 1e-9 for most cases;
+// method allows (generate_hyper.py, `tolerance`), relative to each part: near
+// 1e-9 for most cases;
 // more where extended-precision rounding of large terms or the absolute stop
 // tolerance, magnified by a transformation's prefactor, reaches the digits.
 TEST(Hyper, ShowsTheReferenceValues)
@@ -54,8 +52,8 @@ TEST(Hyper, ShowsTheReferenceValues)
                                           << ", " << c.y << " a=" << c.a << " b=" << c.b
                                           << " c=" << c.c << ": " << c.what);
         evaluate(c.choice, c.x, c.y, c.a, c.b, c.c);
-        EXPECT_TRUE(displayed_text::shows_value(result_re, c.re, c.precise_re, c.tolerance));
-        EXPECT_TRUE(displayed_text::shows_value(result_im, c.im, c.precise_im, c.tolerance));
+        EXPECT_TRUE(matches_reference(result_re, c.re)) << result_re << ", expected " << c.re.rounded;
+        EXPECT_TRUE(matches_reference(result_im, c.im)) << result_im << ", expected " << c.im.rounded;
     }
 }
 
@@ -157,8 +155,10 @@ TEST(Hyper, SweepShowsOnlyResultTexts)
             const ::testing::Message where = ::testing::Message()
                                              << function << ": " << x << " " << y << " " << a
                                              << " " << b << " " << c;
-            EXPECT_TRUE(displayed_text::is_result_text(result_re, "NOT CONVERGED")) << where << result_re;
-            EXPECT_TRUE(displayed_text::is_result_text(result_im, "NOT CONVERGED")) << where << result_im;
+            for (const char* text : {result_re, result_im}) {
+                EXPECT_TRUE(is_number_text(text) || std::string(text) == "NOT CONVERGED")
+                    << where << text;
+            }
         }
     }
 }

@@ -9,7 +9,7 @@
 
 #include "calculators/calx13/erf.h"
 #include "cli/command_line.h"
-#include "displayed_text.h"
+#include "result_texts.h"
 #include "shell/calc_definition.h"
 
 namespace {
@@ -18,11 +18,8 @@ struct ErfCase {
     double x, y;
     int choice;
     const char* what;
-    const char* re;
-    const char* im;
-    const char* precise_re;
-    const char* precise_im;
-    double tolerance_re, tolerance_im;  // relative error the method allows in each part
+    ReferencePart re;  // within the relative error the method allows in each part
+    ReferencePart im;
 };
 
 const ErfCase erf_cases[] = {
@@ -49,8 +46,8 @@ TEST_F(ErfTest, ShowsTheReferenceValues)
         SCOPED_TRACE(::testing::Message() << (c.choice ? "Erfc(" : "Erf(") << c.x << ", " << c.y
                                           << "): " << c.what);
         evaluate(c.x, c.y, c.choice);
-        EXPECT_TRUE(displayed_text::shows_value(result_re, c.re, c.precise_re, c.tolerance_re));
-        EXPECT_TRUE(displayed_text::shows_value(result_im, c.im, c.precise_im, c.tolerance_im));
+        EXPECT_TRUE(matches_reference(result_re, c.re)) << result_re << ", expected " << c.re.rounded;
+        EXPECT_TRUE(matches_reference(result_im, c.im)) << result_im << ", expected " << c.im.rounded;
     }
 }
 
@@ -181,10 +178,10 @@ TEST_F(ErfTest, SweepShowsOnlyResultTexts)
         const double y = close ? near(generator) : wide(generator);
         for (int function : {0, 1}) {
             evaluate(x, y, function);
-            EXPECT_TRUE(displayed_text::is_result_text(result_re, "NOT CONVERGED"))
-                << x << " " << y << " " << function << ": " << result_re;
-            EXPECT_TRUE(displayed_text::is_result_text(result_im, "NOT CONVERGED"))
-                << x << " " << y << " " << function << ": " << result_im;
+            for (const char* text : {result_re, result_im}) {
+                EXPECT_TRUE(is_number_text(text) || std::string(text) == "NOT CONVERGED")
+                    << x << " " << y << " " << function << ": " << text;
+            }
         }
     }
 }

@@ -74,6 +74,12 @@ void set_topmost(bool topmost)
                  SWP_NOMOVE | SWP_NOSIZE);
 }
 
+void show_results()
+{
+    SetWindowTextA(output_box_re, result_re);
+    SetWindowTextA(output_box_im, result_im);
+}
+
 }  // namespace
 
 void draw_busy_notice(HDC dc)
@@ -90,6 +96,11 @@ void run_calculation()
 {
     const CalcDefinition& definition = *program_definition;
     if (!check_inputs_for_calculation(definition)) return;
+    if (definition.known_without_computing && definition.known_without_computing(input_value, choice)) {
+        definition.evaluate(input_value, choice);
+        show_results();
+        return;
+    }
     InvalidateRect(main_window, nullptr, TRUE);
     UpdateWindow(main_window);
     calc_error = 0;
@@ -100,8 +111,7 @@ void run_calculation()
     if (definition.topmost_during_calculation) set_topmost(true);
     definition.evaluate(input_value, choice);
     if (definition.topmost_during_calculation) set_topmost(false);
-    SetWindowTextA(output_box_re, result_re);
-    SetWindowTextA(output_box_im, result_im);
+    show_results();
     busy = false;
     erase_busy_notice(dc);
     ReleaseDC(main_window, dc);

@@ -39,10 +39,16 @@ const ExtraCheck extra_checks[] = {
      C},
 };
 
-// F(a,c;0) = F(a,b,c;0) = 1 is written without evaluating.
+// F(a,c;0) = F(a,b,c;0) = 1, the series' first term.
+bool at_origin(const double* values, int)
+{
+    return values[RE_Z] == 0 && values[IM_Z] == 0;
+}
+
+// The value at the origin is written without evaluating.
 void evaluate(const double* values, int choice)
 {
-    if (values[RE_Z] == 0 && values[IM_Z] == 0) {
+    if (at_origin(values, choice)) {
         std::strcpy(result_re, "1E+00");
         std::strcpy(result_im, "0E+00");
         return;
@@ -74,4 +80,5 @@ extern const CalcDefinition calx09_definition = {
     1,
     evaluate,
     nullptr,
+    at_origin,
 };

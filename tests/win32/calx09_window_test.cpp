@@ -1,0 +1,173 @@
+// CALX09.EXE driven from outside: the reduced window without Tabulation,
+// a calculation of each function, F = 1 at z = 0, the range message, the
+// check on c, and the choice box with the b box it enables.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "program_driver.h"
+
+namespace {
+
+const char* const EXE = "CALX09.EXE";
+const char* const TITLE = "Confluent Complex Hypergeometric Function";
+
+enum Id { RE_Z = 101, IM_Z, A, B, C, RESULT_RE, RESULT_IM, ABOUT, SAVE, EXIT, CALCULATION, CHOICE };
+
+constexpr int TIMEOUT_MS = 10000;
+
+class Calx09Window : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(program.started()) << "no window titled " << TITLE; }
+
+    HWND box(int id) const { return program.control(id); }
+    std::string text(int id) const { return window_text(box(id)); }
+    bool gauss() const { return SendMessageA(box(CHOICE), BM_GETCHECK, 0, 0) == BST_CHECKED; }
+    void choose_gauss(bool on)
+    {
+        if (gauss() != on) SendMessageA(box(CHOICE), BM_CLICK, 0, 0);
+    }
+
+    // Puts the inputs in box order (b only where given) and presses Calculation.
+    void enter(const char* re, const char* im, const char* a, const char* b, const char* c)
+    {
+        set_text(box(RE_Z), re);
+        set_text(box(IM_Z), im);
+        set_text(box(A), a);
+        if (b) set_text(box(B), b);
+        set_text(box(C), c);
+        press(box(CALCULATION));
+    }
+
+    bool results_shown()
+    {
+        return wait_until([&] { return !text(RESULT_RE).empty() && !text(RESULT_IM).empty(); },
+                          TIMEOUT_MS);
+    }
+
+    // Waits for the message box, checks its text and caption, presses OK and
+    // checks that the box it names is emptied and has the focus.
+    void expect_message(const char* message, const char* caption, int id)
+    {
+        HWND shown = program.wait_for_message_box(TIMEOUT_MS);
+        ASSERT_NE(shown, nullptr) << message;
+        EXPECT_EQ(ProgramDriver::message_text(shown), message);
+        EXPECT_EQ(ProgramDriver::caption(shown), caption) << message;
+        program.press_ok(shown);
+        EXPECT_TRUE(wait_until([&] { return program.focus() == box(id); })) << message;
+        EXPECT_EQ(text(id), "") << message;
+        EXPECT_EQ(text(RESULT_RE), "") << message;
+    }
+
+    ProgramDriver program{EXE, TITLE};
+};
+
+// The controls in creation order end with the check box: there is no
+// Tabulation button.
+TEST_F(Calx09Window, HasNoTabulationButton)
+{
+    const int ids[] = {RE_Z, IM_Z, A, B, C, RESULT_RE, RESULT_IM, ABOUT, SAVE, EXIT, CALCULATION, CHOICE};
+    HWND child = GetWindow(program.window(), GW_CHILD);
+    for (int id : ids) {
+        ASSERT_NE(child, nullptr) << "missing control " << id;
+        EXPECT_EQ(GetDlgCtrlID(child), id);
+        child = GetWindow(child, GW_HWNDNEXT);
+    }
+    EXPECT_EQ(child, nullptr) << "a control more than expected";
+    const RECT r = client_rect_of(box(CHOICE));
+    EXPECT_EQ(r.left, 15);
+    EXPECT_EQ(r.top, 207);
+}
+
+// Reference texts computed with mpmath (hyp1f1, hyp2f1) for this test, and
+// equal to the closed forms (e^z - 1)/z and -ln(1 - z)/z.
+TEST_F(Calx09Window, CalculatesBothFunctions)
+{
+    const struct {
+        bool gauss;
+        const char* re;
+        const char* im;
+        const char* a;
+        const char* b;
+        const char* c;
+        const char* result_re;
+        const char* result_im;
+    } cases[] = {
+        {false, "2", "3", "1", nullptr, "2", "-1.038615E+00", "2.079294E+00"},
+        {false, "1", "0", "1", nullptr, "-2.5", "-1.832084E+00", "0E+00"},  // c below 0, not whole
+        {true, "-2", "0.5", "1", "1", "2", "5.428701E-01", "5.314318E-02"},
+    };
+    for (const auto& c : cases) {
+        choose_gauss(c.gauss);
+        enter(c.re, c.im, c.a, c.b, c.c);
+        ASSERT_TRUE(results_shown()) << c.result_re;
+        EXPECT_EQ(text(RESULT_RE), c.result_re);
+        EXPECT_EQ(text(RESULT_IM), c.result_im);
+    }
+}
+
+// F(a,c;0) = F(a,b,c;0) = 1, written without computing.
+TEST_F(Calx09Window, ShowsOneAtTheOriginForBothFunctions)
+{
+    for (bool on : {false, true}) {
+        choose_gauss(on);
+        enter("0", "0", "-10", on ? "10" : nullptr, "0.5");
+        ASSERT_TRUE(results_shown()) << on;
+        EXPECT_EQ(text(RESULT_RE), "1E+00") << on;
+        EXPECT_EQ(text(RESULT_IM), "0E+00") << on;
+    }
+}
+
+TEST_F(Calx09Window, RefusesInputsOutOfRangeAndCThatIsNotAdmissible)
+{
+    enter("1", "40.5", "1", nullptr, "2");
+    expect_message("The numerical value of Im(z) : -40 <= Im(z) <= 40", "Information", IM_Z);
+
+    for (const char* c : {"-2", "0"}) {
+        enter("1", "0", "1", nullptr, c);
+        expect_message("The numerical value c is not a minus integer, nor zero.", "Information", C);
+    }
+}
+
+// Unchecked, b is greyed and not asked for; checked, it is enabled, keeps
+// what was typed before, and an empty b is reported after the other boxes.
+TEST_F(Calx09Window, ChoiceBoxEnablesB)
+{
+    EXPECT_FALSE(gauss());
+    EXPECT_FALSE(IsWindowEnabled(box(B)));
+    enter("0.5", "0", "1", nullptr, "2");
+    ASSERT_TRUE(results_shown());
+
+    SendMessageA(box(CHOICE), BM_CLICK, 0, 0);
+    EXPECT_TRUE(gauss());
+    EXPECT_TRUE(IsWindowEnabled(box(B)));
+    EXPECT_EQ(text(RESULT_RE), "");
+    EXPECT_EQ(text(RESULT_IM), "");
+
+    set_text(box(B), "");
+    set_text(box(C), "");
+    press(box(CALCULATION));
+    HWND message = program.wait_for_message_box(TIMEOUT_MS);
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(ProgramDriver::message_text(message), "No numerical value in the Editbox (c:)!");
+    program.press_ok(message);
+
+    set_text(box(C), "2");
+    press(box(CALCULATION));
+    message = program.wait_for_message_box(TIMEOUT_MS);
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(ProgramDriver::message_text(message), "No numerical value in the Editbox (b:)!");
+    EXPECT_EQ(ProgramDriver::caption(message), "Error");
+    program.press_ok(message);
+    EXPECT_TRUE(wait_until([&] { return program.focus() == box(B); }));
+
+    set_text(box(B), "3.5");
+    SendMessageA(box(CHOICE), BM_CLICK, 0, 0);
+    EXPECT_FALSE(IsWindowEnabled(box(B)));
+    EXPECT_EQ(text(B), "");
+    SendMessageA(box(CHOICE), BM_CLICK, 0, 0);
+    EXPECT_TRUE(IsWindowEnabled(box(B)));
+    EXPECT_EQ(text(B), "3.5");
+}
+
+}  // namespace
