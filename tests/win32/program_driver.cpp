@@ -39,7 +39,9 @@ BOOL CALLBACK find_message_box(HWND window, LPARAM parameter)
 
 PROCESS_INFORMATION start_program(const char* exe_name)
 {
-    std::string command = folder_of_this_program() + exe_name;
+    // Quoted: unquoted, a path with blanks starts the program its first words
+    // name (the folder "calx readme test" beside calx.exe would start calx.exe).
+    std::string command = "\"" + folder_of_this_program() + exe_name + "\"";
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process = {};
