@@ -30,12 +30,15 @@ struct GuardedComplex {
 // carries a rounding of about 1.1e-16 |w|, and those roundings vary from
 // sample to sample without a pattern, so across a sum of many samples they
 // grow as the square root of their number rather than adding up. Measured
-// against mpmath where the sums cancel far below their samples, the error
-// of the computed value reached 2.0e-19 of the weighted magnitude (I-100 at
-// 100 - 100i, samples of e^100; J100(1) 1.6e-19; K30(1 + 5i) 2.4e-19 and
-// N50(1 + 40i), angles near 2000, 6e-19 at the most). The constant covers
-// the first three and stays within a factor of 1.5 of the last: the guard
-// is an estimate of that size, not a strict bound.
+// against mpmath at eight points where the sums cancel far below their
+// samples (J100(1), N50(1 + 40i), I100(100), K30(1 + 5i), K99.5(0.5 - 2i),
+// I and K of order -100 at 100 - 100i, the Anger J100(20 + i)), the error of
+// a part came to 1.2e-19 .. 7e-19 of its weighted magnitude, 1.7e-18 at the
+// most (Im K30(1 + 5i)). The constant sits in that range rather than above
+// it: J-60.25(0.5 + 0.5i), shown correctly to all seven digits, has a bound
+// of 0.9e-7 of its imaginary part at this constant, so a larger one would
+// refuse it. The guard is thus an estimate of the rounding, within a factor
+// of about 4 of the worst error measured, not a strict bound.
 constexpr ExtReal SAMPLE_ROUNDING = 4e-19;
 
 // The error of the double sine or cosine of a double angle w formed from a

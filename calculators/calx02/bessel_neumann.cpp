@@ -19,9 +19,11 @@
 // units of the seventh digit at unit-sized values (N0(1)). The sums carry
 // this absolute error of order 1e-6 .. 1e-12 and the rounding of samples
 // as large as the integrand's peak, so a value far below either is not
-// resolved: J of order 0.5 at 1e-7 is 0.5% off, and where the integrand
-// grows to e^250 and cancels by oscillation (order 50 at 1 + 40i, order
-// -80.3 at 2 - 30i) the digits are lost. With Re z below about 1e-6 the
+// resolved: J of order 0.5 at 1e-7 is 0.5% off. Where the integrand grows
+// to e^250 and cancels by oscillation (order 50 at 1 + 40i, order -80.3 at
+// 2 - 30i, J100(1)) the rounding guard (rounding_guard.h) shows "ERROR": each
+// part's rounding estimate, 4e-19 of its samples' magnitudes weighted by
+// their angles, must stay below 1e-7 of it. With Re z below about 1e-6 the
 // cut-off at t = 20 truncates the e^(vt) tail (N0(1e-9) is 5% off).
 #include "bessel_neumann.h"
 

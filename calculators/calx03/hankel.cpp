@@ -18,9 +18,14 @@
 // Accuracy against mpmath (tests/reference/calx03_values.inc): as calx02's
 // Jv and Nv, of which these are the sums: seven digits where the tails'
 // error (about h^2 (|z| + mu) / (12 pi) absolute) stays below the last
-// digit, up to tens of units of the seventh digit at unit-sized values, and
-// no digits where a value lies far below the integrals that form it (a
-// small Jv part beside a large Nv part, or oscillating tails of e^250).
+// digit, up to tens of units of the seventh digit at unit-sized values.
+// Where a value lies far below the integrals that form it, "ERROR": the
+// rounding guard (rounding_guard.h) refuses a part whose rounding estimate
+// passes 1e-7 of it (oscillating tails of e^250), and a part whose leading
+// Euler-Maclaurin error term, about h^2 |z| / (6 pi), passes 1e-1 of it (the
+// kind that decays like e^-|Im z|, 1e-45 at 1000 + 100i). Between those, the
+// decaying kind at |Im z| near 10 still shows that trapezoid error, up to
+// 2e-3 relative in a sweep of random points.
 #include "hankel.h"
 
 #include <cmath>

@@ -15,10 +15,12 @@
 // results to 1e1585) the shown texts equal those of the mpmath value plus
 // the Euler-Maclaurin error of each sum, and differ from the function's own
 // by at most 2e-6 relative, except I(1/2)(0.001) (3e-5: the O(h^2) error of
-// a small value). The sums lose what cancels below 1e-16 of their largest
-// sample: I100(1e-14) (about 1e-2200) shows the theta integral's noise, about
-// 4e-17; I100(100) and K30(1 + 5i), where the samples exceed the value by 22
-// orders of magnitude, show wrong digits.
+// a small value). The sums lose what cancels below their rounding: where a
+// part's rounding estimate (rounding_guard.h: 4e-19 of the samples'
+// magnitudes weighted by their angles and exponents) passes 1e-7 of it, the
+// result is "ERROR" (I100(1e-14), I100(100), K30(1 + 5i), K99.5(0.5 - 2i),
+// order -100 at 100 - 100i). The O(h^2) error is not guarded: Iv of large
+// non-integer order at Re z below 1 can show it (1e-9 for 1e-131).
 #include <cmath>
 
 #include "calculators/bessel_common/quadrature.h"

@@ -3,7 +3,10 @@
 //   Iv(iy) = e^(iv pi/2) Jv(a),   Kv(iy) = -(pi/2) i e^(-iv pi/2) (Jv(a) - i Nv(a)),
 // with J(-mu) = cos(mu pi) Jmu - sin(mu pi) Nmu for Iv of negative order and
 // K(-mu) = Kmu; y < 0 gives the complex conjugate (real order). No flush of
-// tiny parts on this axis.
+// tiny parts on this axis. The sines and cosines of mu pi/2 and mu pi are
+// exact for integer and half-odd orders (sin_pi, cos_pi), so parts that
+// vanish in theory are exact zeros; a part whose rounding estimate passes
+// 1e-7 of it (K100(0.5i), Im about 1e-190) shows "ERROR".
 //
 // For a negative integer order J(-n) = (-1)^n Jn: the Nn term is left out,
 // since sin(n pi) of the double n pi is not 0 (about 1e-14 n) and Nn(a) is

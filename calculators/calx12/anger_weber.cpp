@@ -21,8 +21,10 @@
 // +-100, |z| to 1005) the shown texts equal those of the mpmath value plus
 // that error term, and differ from the function's own by at most one unit of
 // the seventh digit. The double-precision angles leave an absolute noise
-// floor of about 1e-17 times the largest sample e^|b|, so a value far below
-// it (J100(20 + i), about 1e-59) shows as that noise.
+// floor of about 1e-17 times the largest sample e^|b|; where a part's
+// rounding estimate (rounding_guard.h: 4e-19 of the samples' magnitudes
+// weighted by their angles and exponents) passes 1e-7 of it, "ERROR" shows
+// instead (J100(20 + i), about 1e-59, would show -1.4E-17).
 #include "anger_weber.h"
 
 #include <cstring>
