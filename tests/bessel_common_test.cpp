@@ -101,11 +101,12 @@ TEST(SinhTailIntegral, MatchesAClosedForm)
     // simple form, but alpha = 0 gives (1/pi) integral of e^(-x sinh t) dt
     // = (1/2)(H0(x) - Y0(x)) (Struve and Neumann functions); x = 2 there:
     // H0(2) = 0.7908588495..., Y0(2) = 0.5103756726...
-    ExtReal p = 0, q = 0;
+    Guarded p = {0, 0}, q = {0, 0};
     calc_error = 0;
     ASSERT_TRUE(sinh_tail_integral(0, 2, 0, p, q));
-    EXPECT_NEAR(static_cast<double>(p), 0.5 * (0.79085884950 - 0.51037567264), 1e-6);
-    EXPECT_EQ(q, 0);
+    EXPECT_NEAR(static_cast<double>(p.value), 0.5 * (0.79085884950 - 0.51037567264), 1e-6);
+    EXPECT_EQ(q.value, 0);
+    EXPECT_EQ(q.error, 0);  // the samples of a real argument are exact zeros
     EXPECT_EQ(calc_error, 0);
 }
 
@@ -113,7 +114,7 @@ TEST(RealBesselK, ShownTextsMatchMpmath)
 {
     for (const RealBesselCase& c : real_bessel_k_cases) {
         calc_error = 0;
-        const std::string shown = shown_text(real_bessel_k(c.nu, c.a));
+        const std::string shown = shown_text(real_bessel_k(c.nu, c.a).value);
         EXPECT_LE(last_digit_distance(shown, c.text), c.allowed) << "nu " << c.nu << " a " << c.a << ": " << shown
                                                          << " against " << c.text;
         EXPECT_EQ(calc_error, 0);
@@ -124,7 +125,7 @@ TEST(RealBesselI, ShownTextsMatchMpmath)
 {
     for (const RealBesselCase& c : real_bessel_i_cases) {
         calc_error = 0;
-        const std::string shown = shown_text(real_bessel_i(c.nu, c.a));
+        const std::string shown = shown_text(real_bessel_i(c.nu, c.a).value);
         EXPECT_LE(last_digit_distance(shown, c.text), c.allowed) << "nu " << c.nu << " a " << c.a << ": " << shown
                                                          << " against " << c.text;
         EXPECT_EQ(calc_error, 0);

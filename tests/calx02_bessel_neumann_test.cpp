@@ -119,10 +119,11 @@ TEST(Calx02, RealArgumentsAndTinyPartsShowZero)
             EXPECT_EQ(evaluate_texts(calx02_definition, {v, 2.5, 0}, choice).im, "0E+00") << v;
         }
     }
-    // J_100(1e-3) is about 1e-488; the angle integral of an integer order
-    // cancels exactly enough here to fall below 1e-100.
+    // J_100(1e-3) is about 1e-488, but the angle integral's samples of size
+    // 1 leave rounding noise near 5e-17, far above the flush: "ERROR".
     const ResultTexts tiny = evaluate_texts(calx02_definition, {100, 1e-3, 0}, 0);
-    EXPECT_TRUE(tiny.re == "0E+00" || is_number_text(tiny.re)) << tiny.re;
+    EXPECT_EQ(tiny.re, "ERROR");
+    EXPECT_EQ(tiny.im, "ERROR");
 }
 
 TEST(Calx02, RandomAdmissibleInputsGiveResultTexts)

@@ -145,8 +145,8 @@ TEST(ModifiedBessel, FailureTexts)
 
 // Parts of magnitude at most 1e-100 are flushed to 0 in the half-plane:
 // Im K0(1 + iy) = -y K1(1) + O(y^3), K1(1) = 0.6019072, shows for y = 1e-90 and
-// is flushed for y = 1e-110. On the imaginary axis nothing is flushed: I1(i)
-// keeps the residue of cos of the double pi/2 in its real part.
+// is flushed for y = 1e-110. On the imaginary axis the factor cos(pi/2) of
+// I1(i) = i J1(1) is the exact 0, not the residue of the double pi/2.
 TEST(ModifiedBessel, FlushInTheHalfPlaneOnly)
 {
     evaluate(0, 1, 1e-90, true);
@@ -156,8 +156,8 @@ TEST(ModifiedBessel, FlushInTheHalfPlaneOnly)
     EXPECT_STREQ(result_im, "0E+00");
     EXPECT_TRUE(matches_reference(result_re, {"4.210244E-01", "4.210244E-01", "4.210244E-01"}));
     evaluate(1, 0, 1, false);
-    EXPECT_LT(std::fabs(std::strtod(result_re, nullptr)), 1e-16) << result_re;
-    EXPECT_NE(std::string(result_re), "0E+00");
+    EXPECT_STREQ(result_re, "0E+00");
+    EXPECT_TRUE(matches_reference(result_im, {"4.400506E-01", "4.400506E-01", "4.400506E-01"}));
 }
 
 // I-100(0.5i) = J100(0.5), about 1e-190: the reflection term with Nn is left

@@ -89,20 +89,19 @@ TEST(AngerWeber, OriginValues)
 }
 
 // J100(20 + i) is about 1e-59, far below the rounding noise of a sum of
-// samples of size e^|Im z sin t|: what shows is that noise, and it stays
-// below 1e-15 in magnitude.
-TEST(AngerWeber, NoiseFloorOfTinyValues)
+// samples of size e^|Im z sin t| (which would show as -1.4E-17): "ERROR".
+TEST(AngerWeber, ValuesBelowTheRoundingOfTheSumFail)
 {
     evaluate(100, 20, 1, false);
-    ASSERT_TRUE(is_number_text(result_re)) << result_re;
-    ASSERT_TRUE(is_number_text(result_im)) << result_im;
-    EXPECT_LT(std::fabs(std::strtod(result_re, nullptr)), 1e-15);
-    EXPECT_LT(std::fabs(std::strtod(result_im, nullptr)), 1e-15);
+    EXPECT_STREQ(result_re, "ERROR");
+    EXPECT_STREQ(result_im, "ERROR");
+    EXPECT_EQ(calc_error, 1);
 }
 
 // Random admissible inputs, with |v|, Re z and |Im z| spread over many
 // orders of magnitude and the edges and zeros mixed in: every text is a
-// result or a zero text.
+// result or a zero text, or both are "ERROR" (values far below the rounding
+// of their sums, such as J100 of small arguments).
 TEST(AngerWeber, RandomAdmissibleInputsGiveResultTexts)
 {
     std::mt19937 random(12);
@@ -122,9 +121,13 @@ TEST(AngerWeber, RandomAdmissibleInputsGiveResultTexts)
             SCOPED_TRACE("v = " + std::to_string(v) + ", z = " + std::to_string(x) + " + " +
                          std::to_string(y) + "i" + (weber ? ", Ev" : ", Jv"));
             evaluate(v, x, y, weber);
+            if (calc_error) {
+                EXPECT_STREQ(result_re, "ERROR");
+                EXPECT_STREQ(result_im, "ERROR");
+                continue;
+            }
             EXPECT_TRUE(is_number_text(result_re)) << result_re;
             EXPECT_TRUE(is_number_text(result_im)) << result_im;
-            EXPECT_EQ(calc_error, 0);
         }
     }
 }

@@ -16,13 +16,14 @@
 #include "xmath/kernel.h"
 #include "xmath/real_gamma.h"
 
-ExtReal real_bessel_i(double nu, double a)
+Guarded real_bessel_i(double nu, double a)
 {
     const double mu = std::fabs(nu);
     const int n = trapezoid_intervals({mu, a});
     const ExtReal h = BESSEL_HALF_PI / n;
     const ExtReal two_mu = 2 * static_cast<ExtReal>(mu);
     ExtReal sum = 0;
+    ExtReal magnitude = 0;
     for (int i = 0; i <= n; ++i) {
         const double theta = static_cast<double>(i * h);
         const ExtReal u = dcos(theta) * static_cast<ExtReal>(a);
@@ -31,14 +32,14 @@ ExtReal real_bessel_i(double nu, double a)
             const double s = dsin(theta);  // never negative on [0, pi/2]
             g = s > 0 ? g * ext_exp(two_mu * ext_log(s)) : 0;
         }
-        trapezoid_add(sum, g, i, n);
+        trapezoid_add(sum, magnitude, g, i, n);
     }
     const ExtReal P = h * sum;  // twice the trapezoid value
     if (P < 0) {
         calc_error = 1;
-        return 0;
+        return {0, 0};
     }
-    if (P == 0) return 0;
+    if (P == 0) return {0, 0};
     ExtReal L = ext_log(P);
     if (mu != 0) {
         L = mu * ext_log(a * 0.5L) - real_lngamma(mu + 0.5) - ext_log(ext_sqrt(BESSEL_PI)) + L;
@@ -46,8 +47,14 @@ ExtReal real_bessel_i(double nu, double a)
         L = L - ext_log(BESSEL_PI);
     }
     ExtReal R = ext_exp(L);
+    // The samples are positive: the sum's relative bound carries over to R
+    // through the logarithm.
+    ExtReal error = R * (2 * sum_error(h, magnitude) / P);
     if (nu < 0 && dfloor(nu) != nu) {
-        R = dsin(mu * DOUBLE_PI) * (2 * real_bessel_k(mu, a)) * BESSEL_INV_PI + R;
+        const Guarded K = real_bessel_k(mu, a);
+        const double f = dsin(mu * DOUBLE_PI);
+        R = f * (2 * K.value) * BESSEL_INV_PI + R;
+        error += (std::fabs(f) * K.error + angle_error(mu * DOUBLE_PI) * K.value) * 2 * BESSEL_INV_PI;
     }
-    return R;
+    return {R, error};
 }

@@ -2,11 +2,12 @@
 // by trapezoid quadrature.
 #pragma once
 
-#include "xmath/ext_real.h"
+#include "rounding_guard.h"
 
 // I_nu(a) from the Poisson integral of the order mu = |nu|,
 //   I_mu(a) = (a/2)^mu / (sqrt(pi) Gamma(mu + 1/2)) 2 integral from 0 to pi/2
 //             of cosh(a cos theta) sin^(2 mu) theta d theta,
 // and for a negative non-integer order I_-mu = I_mu + (2/pi) sin(mu pi) K_mu.
-// Returns 0 and sets calc_error when the quadrature comes out negative.
-ExtReal real_bessel_i(double nu, double a);
+// Returns 0 and sets calc_error when the quadrature comes out negative. The
+// error bounds the rounding of the sums and of sin(mu pi).
+Guarded real_bessel_i(double nu, double a);

@@ -31,25 +31,27 @@ namespace {
 constexpr int SEARCH_STEPS = 1000;
 
 // (1/pi) Int_0^pi of cos (sine = false) or sin (sine = true) of
-// a sin t - mu t, on n intervals.
-ExtReal theta_part(double mu, double a, int n, bool sine)
+// a sin t - mu t, on n intervals, with its rounding bound.
+Guarded theta_part(double mu, double a, int n, bool sine)
 {
     const ExtReal h = BESSEL_PI / n;
     const ExtReal ea = a, emu = mu;
     ExtReal sum = 0;
+    ExtReal magnitude = 0;
     for (int i = 0; i <= n; ++i) {
         const ExtReal t = i * h;
         const double angle = static_cast<double>(ea * dsin(static_cast<double>(t)) - emu * t);
         const ExtReal f = sine ? dsin(angle) : dcos(angle);
-        trapezoid_add(sum, f, i, n);
+        trapezoid_add(sum, magnitude, f, angle, i, n);
     }
-    return h * sum * BESSEL_INV_TWO_PI;
+    return {h * sum * BESSEL_INV_TWO_PI, sum_error(h, magnitude) * BESSEL_INV_PI};
 }
 
 // Twice the trapezoid value of Int_0^T e^-(a sinh t + alpha t) dt (h times
-// the sum), T from the cut-off search, on n intervals; false (and calc_error
-// set) when the search fails or a sample's exponent falls below -4000.
-bool sinh_tail(double alpha, double a, int n, ExtReal& value)
+// the sum), T from the cut-off search, on n intervals, with its rounding
+// bound; false (and calc_error set) when the search fails or a sample's
+// exponent falls below -4000.
+bool sinh_tail(double alpha, double a, int n, Guarded& value)
 {
     const double limit = find_integration_limit(alpha, a, SINH_KIND, SEARCH_STEPS);
     if (limit == -1) {
@@ -59,6 +61,7 @@ bool sinh_tail(double alpha, double a, int n, ExtReal& value)
     const ExtReal h = round_down_limit(limit) / n;
     const ExtReal ea = a, ealpha = alpha;
     ExtReal sum = 0;
+    ExtReal magnitude = 0;
     for (int i = 0; i <= n; ++i) {
         const ExtReal t = i * h;
         const ExtReal o = ext_exp(t) - ext_exp(-t);
@@ -68,36 +71,46 @@ bool sinh_tail(double alpha, double a, int n, ExtReal& value)
             calc_error = 1;
             return false;
         }
-        trapezoid_add(sum, ext_exp(-E), i, n);
+        trapezoid_add(sum, magnitude, ext_exp(-E), i, n);
     }
-    value = h * sum;
+    value = {h * sum, 2 * sum_error(h, magnitude)};
     return true;
+}
+
+// The term -(f / 2pi) tail of the connection factor f = dsin or dcos of
+// mu pi, with the rounding of f.
+Guarded tail_term(double f, Guarded tail, double mu)
+{
+    return {-f * tail.value * BESSEL_INV_TWO_PI,
+            (std::fabs(f) * tail.error + angle_error(mu * DOUBLE_PI) * std::fabs(tail.value)) *
+                BESSEL_INV_TWO_PI};
 }
 
 }  // namespace
 
-ExtReal real_bessel_j(double mu, double a)
+Guarded real_bessel_j(double mu, double a)
 {
     const int n = trapezoid_intervals({mu, a});
-    const ExtReal j1 = theta_part(mu, a, n, false);
+    const Guarded j1 = theta_part(mu, a, n, false);
     if (dfloor(mu) == mu) return j1;
-    ExtReal tail;
-    if (!sinh_tail(mu, a, n, tail)) return 0;
-    return j1 + -dsin(mu * DOUBLE_PI) * tail * BESSEL_INV_TWO_PI;
+    Guarded tail;
+    if (!sinh_tail(mu, a, n, tail)) return {0, 0};
+    const Guarded j2 = tail_term(dsin(mu * DOUBLE_PI), tail, mu);
+    return {j1.value + j2.value, j1.error + j2.error};
 }
 
-ExtReal real_bessel_n(double mu, double a)
+Guarded real_bessel_n(double mu, double a)
 {
     const int n = trapezoid_intervals({mu, a});
-    const ExtReal n1 = theta_part(mu, a, n, true);
-    ExtReal n2 = 0, n3 = 0, tail;
+    const Guarded n1 = theta_part(mu, a, n, true);
+    Guarded n2 = {0, 0}, tail;
     const double twice = 2 * mu;
     const bool half_odd = dfloor(twice) == twice && std::fmod(twice, 2.0) != 0;
     if (!half_odd) {
-        if (!sinh_tail(mu, a, n, tail)) return 0;
-        n2 = -dcos(mu * DOUBLE_PI) * tail * BESSEL_INV_TWO_PI;
+        if (!sinh_tail(mu, a, n, tail)) return {0, 0};
+        n2 = tail_term(dcos(mu * DOUBLE_PI), tail, mu);
     }
-    if (!sinh_tail(-mu, a, n, tail)) return 0;
-    n3 = -tail * BESSEL_INV_TWO_PI;
-    return n1 + n2 + n3;
+    if (!sinh_tail(-mu, a, n, tail)) return {0, 0};
+    const ExtReal n3 = -tail.value * BESSEL_INV_TWO_PI;
+    return {n1.value + n2.value + n3, n1.error + n2.error + tail.error * BESSEL_INV_TWO_PI};
 }

@@ -2,11 +2,12 @@
 // order mu and real argument a > 0, by trapezoid quadrature.
 #pragma once
 
-#include "xmath/ext_real.h"
+#include "rounding_guard.h"
 
 // Jmu(a); 0 with calc_error set when a tail's cut-off search or a sample
-// exponent fails.
-ExtReal real_bessel_j(double mu, double a);
+// exponent fails. The error bounds the rounding of the sums and of
+// sin(mu pi).
+Guarded real_bessel_j(double mu, double a);
 
-// Nmu(a); 0 with calc_error set on the same failures.
-ExtReal real_bessel_n(double mu, double a);
+// Nmu(a); 0 with calc_error set on the same failures; its error as Jmu's.
+Guarded real_bessel_n(double mu, double a);

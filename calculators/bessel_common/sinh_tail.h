@@ -2,12 +2,16 @@
 // half-plane.
 #pragma once
 
+#include "rounding_guard.h"
 #include "xmath/ext_real.h"
 
 // (1/pi) integral from 0 to T of e^(-alpha t - z sinh t) dt = p - i q for
 // z = x + iy, x > 0, by the trapezoid rule on trapezoid_intervals({alpha, x,
 // y}) intervals, T being find_integration_limit(alpha, x, SINH_KIND, 200)
 // rounded down to a multiple of 0.001. Samples whose exponent passes 708
-// count as 0. Returns false and sets calc_error, leaving p and q unset, when
+// count as 0. p and q carry the rounding bounds of their sums. Returns false and sets calc_error, leaving p and q unset, when
 // the cut-off search fails or a sample exponent falls below -4000.
-bool sinh_tail_integral(double alpha, double x, double y, ExtReal& p, ExtReal& q);
+// The number of steps of its cut-off search.
+constexpr int SINH_TAIL_SEARCH_STEPS = 200;
+
+bool sinh_tail_integral(double alpha, double x, double y, Guarded& p, Guarded& q);

@@ -19,20 +19,24 @@
 // units of the seventh digit at unit-sized values (N0(1)). The sums carry
 // this absolute error of order 1e-6 .. 1e-12 and the rounding of samples
 // as large as the integrand's peak, so a value far below either is not
-// resolved: J of order 0.5 at 1e-7 is 0.5% off, and where the integrand
-// grows to e^250 and cancels by oscillation (order 50 at 1 + 40i, order
-// -80.3 at 2 - 30i) the digits are lost. With Re z below about 1e-6 the
+// resolved: J of order 0.5 at 1e-7 is 0.5% off. Where the integrand grows
+// to e^250 and cancels by oscillation (order 50 at 1 + 40i, order -80.3 at
+// 2 - 30i, J100(1)) the rounding guard (rounding_guard.h) shows "ERROR": each
+// part's rounding estimate, 4e-19 of its samples' magnitudes weighted by
+// their angles, must stay below 1e-7 of it. With Re z below about 1e-6 the
 // cut-off at t = 20 truncates the e^(vt) tail (N0(1e-9) is 5% off).
 #include "bessel_neumann.h"
 
 #include "calculators/bessel_common/quadrature.h"
 #include "calculators/bessel_common/result_texts.h"
+#include "calculators/bessel_common/rounding_guard.h"
 #include "calculators/bessel_common/sinh_tail.h"
 #include "shell/calc_definition.h"
 #include "shell/format.h"
 #include "xmath/double_math.h"
 #include "xmath/kernel.h"
 
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -72,14 +76,17 @@ void write_origin(double v, bool neumann)
     }
 }
 
-// (1/pi) int_0^pi of cos(z sin th - v th) (Jv) or sin(z sin th - v th) (Nv).
-ExtComplex theta_integral(double v, double x, double y, bool neumann)
+// (1/pi) int_0^pi of cos(z sin th - v th) (Jv) or sin(z sin th - v th) (Nv),
+// with the rounding bounds of its parts.
+GuardedComplex theta_integral(double v, double x, double y, bool neumann)
 {
     const int n = trapezoid_intervals({v, x, y});
     const ExtReal h = BESSEL_PI / n;
     const ExtReal sigma = neumann ? -1 : 1;
     ExtReal sum_g = 0;
     ExtReal sum_d = 0;
+    ExtReal magnitude_g = 0;
+    ExtReal magnitude_d = 0;
     for (int i = 0; i <= n; ++i) {
         const ExtReal theta = i * h;
         const double s = dsin(static_cast<double>(theta));
@@ -87,42 +94,49 @@ ExtComplex theta_integral(double v, double x, double y, bool neumann)
         const ExtReal b = y * static_cast<ExtReal>(s);
         const ExtReal ep = ext_exp(b);
         const ExtReal em = ext_exp(-b);
-        trapezoid_add(sum_g, dcos(a) * (ep + sigma * em) / 2, i, n);
-        trapezoid_add(sum_d, dsin(a) * (ep - sigma * em) / 2, i, n);
+        const double weight = std::fabs(a) + std::fabs(static_cast<double>(b));
+        trapezoid_add(sum_g, magnitude_g, dcos(a) * (ep + sigma * em) / 2, weight, i, n);
+        trapezoid_add(sum_d, magnitude_d, dsin(a) * (ep - sigma * em) / 2, weight, i, n);
     }
     const ExtReal g = sum_g * h * BESSEL_INV_TWO_PI;
     const ExtReal d = sum_d * h * BESSEL_INV_TWO_PI;
-    if (neumann) return {d, g};
-    return {g, -d};
+    const ExtReal g_error = sum_error(h, magnitude_g) * BESSEL_INV_PI;
+    const ExtReal d_error = sum_error(h, magnitude_d) * BESSEL_INV_PI;
+    if (neumann) return {{d, g}, {d_error, g_error}};
+    return {{g, -d}, {g_error, d_error}};
 }
 
 // -(f/pi) int_0^T e^(-vt - z sinh t) dt with f = sin v pi (Jv) or
-// cos v pi (Nv); 0 when the integral fails.
-ExtComplex tail_minus(double v, double x, double y, bool neumann)
+// cos v pi (Nv); 0 when the integral fails. The bounds include the
+// rounding of f.
+GuardedComplex tail_minus(double v, double x, double y, bool neumann)
 {
-    ExtReal p = 0;
-    ExtReal q = 0;
-    if (!sinh_tail_integral(v, x, y, p, q)) return {0, 0};
+    Guarded p = {0, 0};
+    Guarded q = {0, 0};
+    if (!sinh_tail_integral(v, x, y, p, q)) return {{0, 0}, {0, 0}};
     const ExtReal f = neumann ? dcos(v * DOUBLE_PI) : dsin(v * DOUBLE_PI);
-    return {-f * p, f * q};
+    const ExtReal f_error = angle_error(v * DOUBLE_PI);
+    return {{-f * p.value, f * q.value},
+            {std::fabs(f) * p.error + f_error * std::fabs(p.value),
+             std::fabs(f) * q.error + f_error * std::fabs(q.value)}};
 }
 
 // -(1/pi) int_0^T e^(vt - z sinh t) dt; 0 when the integral fails.
-ExtComplex neumann_tail_plus(double v, double x, double y)
+GuardedComplex neumann_tail_plus(double v, double x, double y)
 {
-    ExtReal p = 0;
-    ExtReal q = 0;
-    if (!sinh_tail_integral(-v, x, y, p, q)) return {0, 0};
-    return {-p, q};
+    Guarded p = {0, 0};
+    Guarded q = {0, 0};
+    if (!sinh_tail_integral(-v, x, y, p, q)) return {{0, 0}, {0, 0}};
+    return {{-p.value, q.value}, {p.error, q.error}};
 }
 
 }  // namespace
 
 void bessel_half_plane(double v, double x, double y, bool neumann)
 {
-    const ExtComplex P1 = theta_integral(v, x, y, neumann);
-    ExtComplex P2 = {0, 0};
-    ExtComplex P3 = {0, 0};
+    const GuardedComplex P1 = theta_integral(v, x, y, neumann);
+    GuardedComplex P2 = {{0, 0}, {0, 0}};
+    GuardedComplex P3 = {{0, 0}, {0, 0}};
     if (!neumann) {
         // For an integer order sin v pi = 0 and the tail is left out.
         if (dfloor(v) != v) P2 = tail_minus(v, x, y, false);
@@ -132,8 +146,13 @@ void bessel_half_plane(double v, double x, double y, bool neumann)
         if (!(dfloor(twice) == twice && !is_even(twice))) P2 = tail_minus(v, x, y, true);
         if (!calc_error) P3 = neumann_tail_plus(v, x, y);
     }
-    const ExtReal p = P1.re + P2.re + P3.re;
-    const ExtReal q = P1.im + P2.im + P3.im;
+    const ExtReal p = P1.value.re + P2.value.re + P3.value.re;
+    const ExtReal q = P1.value.im + P2.value.im + P3.value.im;
+    // A part whose rounding bound reaches its seventh digit fails the whole
+    // calculation: "ERROR" shows in both texts, the sound part included, as
+    // for every other failure of the calculator.
+    guard_flushed_part({p, P1.error.re + P2.error.re + P3.error.re});
+    guard_flushed_part({q, P1.error.im + P2.error.im + P3.error.im});
     write_result_texts(flush_tiny(p), flush_tiny(q));
 }
 

@@ -15,13 +15,16 @@
 // results to 1e1585) the shown texts equal those of the mpmath value plus
 // the Euler-Maclaurin error of each sum, and differ from the function's own
 // by at most 2e-6 relative, except I(1/2)(0.001) (3e-5: the O(h^2) error of
-// a small value). The sums lose what cancels below 1e-16 of their largest
-// sample: I100(1e-14) (about 1e-2200) shows the theta integral's noise, about
-// 4e-17; I100(100) and K30(1 + 5i), where the samples exceed the value by 22
-// orders of magnitude, show wrong digits.
+// a small value). The sums lose what cancels below their rounding: where a
+// part's rounding estimate (rounding_guard.h: 4e-19 of the samples'
+// magnitudes weighted by their angles and exponents) passes 1e-7 of it, the
+// result is "ERROR" (I100(1e-14), I100(100), K30(1 + 5i), K99.5(0.5 - 2i),
+// order -100 at 100 - 100i). The O(h^2) error is not guarded: Iv of large
+// non-integer order at Re z below 1 can show it (1e-9 for 1e-131).
 #include <cmath>
 
 #include "calculators/bessel_common/quadrature.h"
+#include "calculators/bessel_common/rounding_guard.h"
 #include "modified_bessel.h"
 #include "shell/calc_definition.h"
 #include "xmath/double_math.h"
@@ -30,14 +33,15 @@
 namespace {
 
 constexpr int SEARCH_STEPS = 1000;
-constexpr ExtReal FLUSH = 1e-100;
 
-// (1/pi) Int_0^pi e^(z cos t) cos(mu t) dt.
-ExtComplex modified_theta_integral(double mu, double x, double y, int n)
+// (1/pi) Int_0^pi e^(z cos t) cos(mu t) dt, with the rounding bounds of its
+// parts.
+GuardedComplex modified_theta_integral(double mu, double x, double y, int n)
 {
     const ExtReal h = BESSEL_PI / n;
     const ExtReal emu = mu;
     ExtReal sum_re = 0, sum_im = 0;
+    ExtReal magnitude_re = 0, magnitude_im = 0;
     for (int i = 0; i <= n; ++i) {
         const ExtReal t = i * h;
         const double b = static_cast<double>(emu * t);
@@ -46,19 +50,21 @@ ExtComplex modified_theta_integral(double mu, double x, double y, int n)
         const double g = static_cast<double>(static_cast<ExtReal>(c) * y);
         const ExtReal ed = ext_exp(d);
         const double cb = dcos(b);
+        const double weight = std::fabs(b) + std::fabs(g) + std::fabs(static_cast<double>(d));
         const ExtReal re = ed * dcos(g) * cb;
         const ExtReal im = ed * dsin(g) * cb;
-        trapezoid_add(sum_re, re, i, n);
-        trapezoid_add(sum_im, im, i, n);
+        trapezoid_add(sum_re, magnitude_re, re, weight, i, n);
+        trapezoid_add(sum_im, magnitude_im, im, weight, i, n);
     }
-    return {sum_re * h * BESSEL_INV_TWO_PI, sum_im * h * BESSEL_INV_TWO_PI};
+    return {{sum_re * h * BESSEL_INV_TWO_PI, sum_im * h * BESSEL_INV_TWO_PI},
+            {sum_error(h, magnitude_re) * BESSEL_INV_PI, sum_error(h, magnitude_im) * BESSEL_INV_PI}};
 }
 
 // h times the trapezoid sums of e^-(x cosh t + alpha t) (cos w, sin w),
-// w = y cosh t, on [0, T] with T from the cut-off search; false (and
-// calc_error set) when the search fails or a sample's exponent falls below
-// -4000.
-bool cosh_tail(double alpha, double x, double y, int n, ExtReal& g, ExtReal& d)
+// w = y cosh t, on [0, T] with T from the cut-off search, with their
+// rounding bounds; false (and calc_error set) when the search fails or a
+// sample's exponent falls below -4000.
+bool cosh_tail(double alpha, double x, double y, int n, Guarded& g, Guarded& d)
 {
     const double limit = find_integration_limit(alpha, x, COSH_KIND, SEARCH_STEPS);
     if (limit == -1) {
@@ -68,6 +74,7 @@ bool cosh_tail(double alpha, double x, double y, int n, ExtReal& g, ExtReal& d)
     const ExtReal h = round_down_limit(limit) / n;
     const ExtReal ex = x, ey = y, ealpha = alpha;
     ExtReal sum_g = 0, sum_d = 0;
+    ExtReal magnitude_g = 0, magnitude_d = 0;
     for (int i = 0; i <= n; ++i) {
         const ExtReal t = i * h;
         const ExtReal o = ext_exp(t) + ext_exp(-t);
@@ -81,29 +88,31 @@ bool cosh_tail(double alpha, double x, double y, int n, ExtReal& g, ExtReal& d)
         const ExtReal e = ext_exp(-E);
         const ExtReal fg = e * dcos(w);
         const ExtReal fd = e * dsin(w);
-        trapezoid_add(sum_g, fg, i, n);
-        trapezoid_add(sum_d, fd, i, n);
+        trapezoid_add(sum_g, magnitude_g, fg, w, i, n);
+        trapezoid_add(sum_d, magnitude_d, fd, w, i, n);
     }
-    g = sum_g * h;
-    d = sum_d * h;
+    g = {sum_g * h, 2 * sum_error(h, magnitude_g)};
+    d = {sum_d * h, 2 * sum_error(h, magnitude_d)};
     return true;
 }
 
 // Kmu(z) = (1/2) Int e^(-mu t - z cosh t) dt + (1/2) Int e^(mu t - z cosh t) dt;
 // on failure calc_error is set and the value is meaningless.
-ExtComplex modified_k(double mu, double x, double y, int n)
+GuardedComplex modified_k(double mu, double x, double y, int n)
 {
-    ExtReal g, d;
-    if (!cosh_tail(mu, x, y, n, g, d)) return {0, 0};
-    const ExtComplex minus = {g * 0.25L, -d * 0.25L};
-    if (!cosh_tail(-mu, x, y, n, g, d)) return {0, 0};
-    const ExtComplex plus = {g * 0.25L, -d * 0.25L};
-    return {minus.re + plus.re, minus.im + plus.im};
+    Guarded g, d;
+    if (!cosh_tail(mu, x, y, n, g, d)) return {{0, 0}, {0, 0}};
+    const ExtComplex minus = {g.value * 0.25L, -d.value * 0.25L};
+    const ExtComplex minus_error = {g.error * 0.25L, d.error * 0.25L};
+    if (!cosh_tail(-mu, x, y, n, g, d)) return {{0, 0}, {0, 0}};
+    const ExtComplex plus = {g.value * 0.25L, -d.value * 0.25L};
+    return {{minus.re + plus.re, minus.im + plus.im},
+            {minus_error.re + g.error * 0.25L, minus_error.im + d.error * 0.25L}};
 }
 
 ExtReal flushed(ExtReal part)
 {
-    return (part <= FLUSH && part >= -FLUSH) ? 0 : part;
+    return (part <= FLUSH_LEVEL && part >= -FLUSH_LEVEL) ? 0 : part;
 }
 
 }  // namespace
@@ -114,26 +123,43 @@ void modified_bessel_half_plane(double v, double x, double y, bool for_k)
     const int n = trapezoid_intervals({mu, x, y});
     const bool integer = dfloor(v) == v;
     ExtReal p = 0, q = 0;
+    ExtReal p_error = 0, q_error = 0;
     if (!for_k) {
-        const ExtComplex theta = modified_theta_integral(mu, x, y, n);
+        const GuardedComplex theta = modified_theta_integral(mu, x, y, n);
         ExtComplex tail = {0, 0};
-        ExtReal g, d;
+        ExtComplex tail_error = {0, 0};
+        Guarded g, d;
+        const ExtReal f_error = angle_error(mu * DOUBLE_PI);
         if (!integer && cosh_tail(mu, x, y, n, g, d)) {
             const ExtReal f = dsin(mu * DOUBLE_PI);
-            tail = {-f * g * BESSEL_INV_TWO_PI, f * d * BESSEL_INV_TWO_PI};
+            tail = {-f * g.value * BESSEL_INV_TWO_PI, f * d.value * BESSEL_INV_TWO_PI};
+            tail_error = {scaled_error(g, f, f_error) * BESSEL_INV_TWO_PI,
+                          scaled_error(d, f, f_error) * BESSEL_INV_TWO_PI};
         }
-        p = theta.re + tail.re;
-        q = theta.im + tail.im;
+        p = theta.value.re + tail.re;
+        q = theta.value.im + tail.im;
+        p_error = theta.error.re + tail_error.re;
+        q_error = theta.error.im + tail_error.im;
         if (!calc_error && v < 0 && !integer) {
-            const ExtComplex k = modified_k(mu, x, y, n);
+            const GuardedComplex k = modified_k(mu, x, y, n);
             const ExtReal s = 2 * dsin(mu * DOUBLE_PI) * BESSEL_INV_PI;
-            p = p + k.re * s;
-            q = q + k.im * s;
+            p = p + k.value.re * s;
+            q = q + k.value.im * s;
+            const ExtReal s_error = 2 * f_error * BESSEL_INV_PI;
+            p_error += scaled_error({k.value.re, k.error.re}, s, s_error);
+            q_error += scaled_error({k.value.im, k.error.im}, s, s_error);
         }
     } else {
-        const ExtComplex k = modified_k(mu, x, y, n);
-        p = k.re;
-        q = k.im;
+        const GuardedComplex k = modified_k(mu, x, y, n);
+        p = k.value.re;
+        q = k.value.im;
+        p_error = k.error.re;
+        q_error = k.error.im;
     }
+    // A part whose rounding bound reaches its seventh digit fails the whole
+    // calculation: "ERROR" in both texts, the sound part included, as for
+    // every other failure.
+    guard_flushed_part({p, p_error});
+    guard_flushed_part({q, q_error});
     write_modified_bessel_result(flushed(p), flushed(q));
 }

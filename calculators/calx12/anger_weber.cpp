@@ -21,8 +21,10 @@
 // +-100, |z| to 1005) the shown texts equal those of the mpmath value plus
 // that error term, and differ from the function's own by at most one unit of
 // the seventh digit. The double-precision angles leave an absolute noise
-// floor of about 1e-17 times the largest sample e^|b|, so a value far below
-// it (J100(20 + i), about 1e-59) shows as that noise.
+// floor of about 1e-17 times the largest sample e^|b|; where a part's
+// rounding estimate (rounding_guard.h: 4e-19 of the samples' magnitudes
+// weighted by their angles and exponents) passes 1e-7 of it, "ERROR" shows
+// instead (J100(20 + i), about 1e-59, would show -1.4E-17).
 #include "anger_weber.h"
 
 #include <cstring>
@@ -66,13 +68,14 @@ void write_origin_values(double v, bool weber)
 
 }  // namespace
 
-ExtComplex anger_weber_integral(double v, double x, double y, bool weber)
+GuardedComplex anger_weber_integral(double v, double x, double y, bool weber)
 {
     const int n = trapezoid_intervals({v, x, y});
     const ExtReal h = BESSEL_PI / n;
     const ExtReal sigma = weber ? -1 : 1;
     const ExtReal ev = v, ex = x, ey = y;
     ExtReal sum_g = 0, sum_d = 0;
+    ExtReal magnitude_g = 0, magnitude_d = 0;
     for (int i = 0; i <= n; ++i) {
         const ExtReal t = i * h;
         const double s = dsin(static_cast<double>(t));
@@ -81,15 +84,18 @@ ExtComplex anger_weber_integral(double v, double x, double y, bool weber)
         // e^0 = 1 exactly, so on the real axis the two exponentials are skipped.
         const ExtReal ep = b == 0 ? 1 : ext_exp(b);
         const ExtReal em = b == 0 ? 1 : ext_exp(-b);
+        const double weight = std::fabs(a) + std::fabs(static_cast<double>(b));
         const ExtReal g = dcos(a) * 0.5L * (ep + sigma * em);
         const ExtReal d = dsin(a) * 0.5L * (ep - sigma * em);
-        trapezoid_add(sum_g, g, i, n);
-        trapezoid_add(sum_d, d, i, n);
+        trapezoid_add(sum_g, magnitude_g, g, weight, i, n);
+        trapezoid_add(sum_d, magnitude_d, d, weight, i, n);
     }
     const ExtReal g = sum_g * h * BESSEL_INV_TWO_PI;
     const ExtReal d = sum_d * h * BESSEL_INV_TWO_PI;
-    if (weber) return {-d, -g};
-    return {g, -d};
+    const ExtReal g_error = sum_error(h, magnitude_g) * BESSEL_INV_PI;
+    const ExtReal d_error = sum_error(h, magnitude_d) * BESSEL_INV_PI;
+    if (weber) return {{-d, -g}, {d_error, g_error}};
+    return {{g, -d}, {g_error, d_error}};
 }
 
 void evaluate_anger_weber(double v, double x, double y, bool weber)
@@ -98,7 +104,16 @@ void evaluate_anger_weber(double v, double x, double y, bool weber)
         write_origin_values(v, weber);
         return;
     }
-    const ExtComplex value = anger_weber_integral(v, x, y, weber);
-    write_scaled_part(result_re, 0, value.re);
-    write_scaled_part(result_im, 0, value.im);
+    const GuardedComplex value = anger_weber_integral(v, x, y, weber);
+    // A part whose rounding bound reaches its seventh digit fails the whole
+    // calculation: "ERROR" in both texts, the sound part included, as for
+    // every failure.
+    guard_part({value.value.re, value.error.re});
+    guard_part({value.value.im, value.error.im});
+    if (calc_error) {
+        write_failure("ERROR");
+        return;
+    }
+    write_scaled_part(result_re, 0, value.value.re);
+    write_scaled_part(result_im, 0, value.value.im);
 }

@@ -26,8 +26,9 @@ mp.mp.dps = 40
 EM = ((1, mp.mpf(1) / 12), (2, -mp.mpf(1) / 720), (3, mp.mpf(1) / 30240))
 
 # (what it checks, v, Re z, Im z, the functions: I, K). Points where the sums
-# cancel beyond their rounding floor (I100(100), K30(1 + 5i)) are left out:
-# there the calculator shows rounding noise.
+# cancel beyond their rounding floor (I100(100), K30(1 + 5i), and order -100
+# at 100 - 100i, whose samples of e^100 leave I 4e-5 and K 2e-6 off) are
+# left out: there the calculator shows "ERROR".
 CASES = [
     ("ordinary point", 0.5, 2, 1, "IK"),
     ("order 0, real argument", 0, 1, 0, "IK"),
@@ -37,7 +38,6 @@ CASES = [
     ("negative integer order: I(-2) = I(2)", -2, 3, 4, "IK"),
     ("small argument: K(1/2)(x) = sqrt(pi/(2x)) e^-x", 0.5, 0.001, 0, "IK"),
     ("Re z = 100, Im z = 100", 0.3, 100, 100, "IK"),
-    ("Re z = 100, Im z = -100, order -100", -100, 100, -100, "IK"),
     ("order 30, Re z = 100", 30, 100, 0, "I"),
     ("order 100, Re z = 100", 100, 100, 0, "K"),
     ("order 100, K beyond the double range", 100, 0.001, 0, "K"),

@@ -1,0 +1,121 @@
+// The rounding guard of the Bessel-family calculators (calx02, calx03,
+// calx05, calx12): values that their trapezoid sums cannot resolve show
+// "ERROR", and what is shown agrees with mpmath.
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "result_texts.h"
+#include "shell/calc_definition.h"
+
+extern const CalcDefinition calx02_definition;
+extern const CalcDefinition calx03_definition;
+extern const CalcDefinition calx05_definition;
+extern const CalcDefinition calx12_definition;
+
+namespace {
+
+const CalcDefinition* definition_of(int calculator)
+{
+    switch (calculator) {
+    case 2: return &calx02_definition;
+    case 3: return &calx03_definition;
+    case 5: return &calx05_definition;
+    default: return &calx12_definition;
+    }
+}
+
+// Points where the sums cancel far below the size of their samples (the
+// mpmath value beside each); without the guard each showed noise.
+TEST(BesselGuard, UnresolvedValuesShowError)
+{
+    struct Case {
+        const char* what;
+        int calculator, choice;
+        double v, x, y;
+    };
+    const Case cases[] = {
+        {"J100(1) = 8.4e-189 (showed -5.4E-17)", 2, 0, 100, 1, 0},
+        {"N50(1 + 40i) = -5.8e3 (showed -1.7E+62)", 2, 1, 50, 1, 40},
+        {"J-80.3(2 - 30i), samples of e^250", 2, 0, -80.3, 2, -30},
+        {"H0(1;1000 + 100i), about 1e-45 (showed 3.4E-10)", 3, 0, 0, 1000, 100},
+        {"H0(2;1000 - 100i), the conjugate", 3, 1, 0, 1000, -100},
+        {"I100(100) = 4.64e21 (showed -2.5E+25)", 5, 0, 100, 100, 0},
+        {"K30(1 + 5i) = -3.1e18 (showed -3.2E+23)", 5, 1, 30, 1, 5},
+        {"K99.5(0.5 - 2i) = 2.3e153 (showed 2.7E+198)", 5, 1, 99.5, 0.5, -2},
+        {"I100(1e-14), far below 1e-1600 (showed -4E-17)", 5, 0, 100, 1e-14, 0},
+        {"K100(0.5i), Im about 1e-190 (showed -7.4E+200)", 5, 1, 100, 0, 0.5},
+        {"I-100(100 - 100i) = -2.587358e30 + 4.451259e30 i (showed 4e-5 off)", 5, 0, -100, 100, -100},
+        {"K-100(100 - 100i) = 1.755683e-35 - ... (showed 2e-6 off)", 5, 1, -100, 100, -100},
+        {"Anger J100(20 + i), about 1e-59 (showed -1.4E-17)", 12, 0, 100, 20, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ResultTexts r = evaluate_texts(*definition_of(c.calculator), {c.v, c.x, c.y}, c.choice);
+        EXPECT_EQ(r.re, "ERROR");
+        EXPECT_EQ(r.im, "ERROR");
+        EXPECT_EQ(r.error, 1);
+    }
+}
+
+struct SweepRow {
+    int calculator, choice;
+    double v, x, y;
+    const char* re;  // mpmath's value
+    const char* im;
+};
+
+const SweepRow sweep_rows[] = {
+#include "reference/guard_sweep_values.inc"
+};
+
+// 100 random admissible points of each of the eight functions against
+// mpmath. Prints the share of points that show "ERROR" and of shown points
+// off by more than TOLERANCE of the value's modulus. Those must not occur
+// where the trapezoid error is below the seventh digit (calx02, calx05 Kv,
+// calx12); for calx03 and calx05 Iv the O(h^2) trapezoid error, which the
+// rounding guard does not measure, still shows at some points (the decaying
+// Hankel kind at |Im z| near 10, Iv of large non-integer order at small
+// Re z), and they are only counted.
+TEST(BesselGuard, RandomPointsShowErrorOrAgreeWithMpmath)
+{
+    constexpr long double TOLERANCE = 2e-6;
+    const char* names[] = {"calx02 Jv", "calx02 Nv", "calx03 Hv(1)", "calx03 Hv(2)",
+                           "calx05 Iv", "calx05 Kv", "calx12 Jv",    "calx12 Ev"};
+    const bool asserted[] = {true, true, false, false, false, true, true, true};
+    int errors[8] = {}, points[8] = {}, off[8] = {};
+    for (const SweepRow& row : sweep_rows) {
+        const int function =
+            (row.calculator == 2 ? 0 : row.calculator == 3 ? 2 : row.calculator == 5 ? 4 : 6) + row.choice;
+        ++points[function];
+        const ResultTexts r = evaluate_texts(*definition_of(row.calculator), {row.v, row.x, row.y}, row.choice);
+        if (r.error) {
+            ++errors[function];
+            EXPECT_EQ(r.re, "ERROR");
+            EXPECT_EQ(r.im, "ERROR");
+            continue;
+        }
+        const long double ref[2] = {std::strtold(row.re, nullptr), std::strtold(row.im, nullptr)};
+        const std::string shown[2] = {r.re, r.im};
+        const long double size = std::hypot(ref[0], ref[1]);
+        bool agrees = true;
+        for (int k = 0; k < 2; ++k) {
+            const long double value = std::strtold(shown[k].c_str(), nullptr);
+            if (!(std::fabs(value - ref[k]) <= TOLERANCE * size)) agrees = false;
+        }
+        if (!agrees) ++off[function];
+        if (asserted[function]) {
+            EXPECT_TRUE(agrees) << names[function] << " v " << row.v << " z " << row.x << " " << row.y << ": "
+                                << shown[0] << " " << shown[1] << " against " << row.re << " " << row.im;
+        }
+    }
+    for (int f = 0; f < 8; ++f) {
+        std::printf("%-13s %3d of %3d points show ERROR, %d shown ones off by more than 2e-6\n", names[f],
+                    errors[f], points[f], off[f]);
+    }
+}
+
+}  // namespace
