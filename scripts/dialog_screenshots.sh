@@ -7,12 +7,7 @@
 # Usage: scripts/dialog_screenshots.sh [BUILD_DIR]   (default build/win32)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${1:-build/win32}
-out=docs/screenshots
-prefix=${CALX_WINEPREFIX:-$PWD/build/wineprefix}
-bash scripts/wine_prefix.sh "$prefix"
-export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-mkdir -p "$out"
+source scripts/screenshot_setup.sh "$@"
 
 # shot PICTURE CROP [BUTTON_ID]: starts the program, presses the button (if
 # given) and cuts CROP (WIDTHxHEIGHT+X+Y) out of Wine's virtual desktop,

@@ -6,12 +6,7 @@
 #   (default build/win32 and every program built there)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${1:-build/win32}
-out=docs/screenshots
-prefix=${CALX_WINEPREFIX:-$PWD/build/wineprefix}
-bash scripts/wine_prefix.sh "$prefix"
-export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-mkdir -p "$out"
+source scripts/screenshot_setup.sh "$@"
 shift || true
 programs=("$@")
 [ ${#programs[@]} -gt 0 ] || programs=($(cd "$build/bin" && ls CALX[0-9][0-9].EXE | sed 's/\.EXE$//'))

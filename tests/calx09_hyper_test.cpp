@@ -5,12 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <random>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include "calculators/calx09/hypergeometric.h"
-#include "cli/command_line.h"
 #include "result_texts.h"
 #include "shell/calc_definition.h"
 
@@ -105,13 +102,7 @@ TEST(Hyper, GaussFailsWhereTheDampedSeriesCannotConverge)
 
 TEST(Hyper, CommandLineChecksC)
 {
-    struct Run {
-        std::vector<std::string> args;
-        int status;
-        const char* out;
-        const char* err;
-    };
-    const Run runs[] = {
+    const CalxRun runs[] = {
         {{"calx09", "re=1", "a=1", "c=-2"}, 2, "",
          "The numerical value c is not a minus integer, nor zero.\n"},
         {{"calx09", "re=1", "a=1", "c=0"}, 2, "",
@@ -129,13 +120,7 @@ TEST(Hyper, CommandLineChecksC)
          "   a = 1\n   b = 2\n   c = 0.5\n   Re(F(a,b,c;z)) = 1E+00\n   Im(F(a,b,c;z)) = 0E+00\n",
          ""},
     };
-    for (const Run& run : runs) {
-        std::istringstream in;
-        std::ostringstream out, err;
-        EXPECT_EQ(run_command_line(run.args, in, out, err), run.status) << run.args.back();
-        EXPECT_EQ(out.str(), run.out) << run.args.back();
-        EXPECT_EQ(err.str(), run.err) << run.args.back();
-    }
+    for (const CalxRun& run : runs) expect_calx_run(run);
 }
 
 // Random admissible inputs, three in four near the unit disc (far points

@@ -4,11 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <random>
-#include <sstream>
 #include <string>
 
 #include "calculators/calx13/erf.h"
-#include "cli/command_line.h"
 #include "result_texts.h"
 #include "shell/calc_definition.h"
 
@@ -136,13 +134,7 @@ TEST(IteratedAitken, FailsOnASequenceWithoutLimit)
 // initial Im(z) is 0, and the file lines name the chosen function.
 TEST(ErfDefinition, ChecksTheRangeAndPrintsTheFileLines)
 {
-    struct Run {
-        std::vector<std::string> args;
-        int status;
-        const char* out;
-        const char* err;
-    };
-    const Run runs[] = {
+    const CalxRun runs[] = {
         {{"calx13", "re=1"}, 0,
          "COMPLEX ERROR FUNCTION Erf(z)\n   Re(z) = 1\n   Im(z) = 0\n"
          "   Re(Erf(z)) = 7.468241E-01\n   Im(Erf(z)) = 0E+00\n",
@@ -156,13 +148,7 @@ TEST(ErfDefinition, ChecksTheRangeAndPrintsTheFileLines)
          "The numerical value of Im(z) : -100 <= Im(z) <= 100\n"},
         {{"calx13", "im=1"}, 2, "", "No numerical value in the Editbox (Re(z):)!\n"},
     };
-    for (const Run& run : runs) {
-        std::istringstream in;
-        std::ostringstream out, err;
-        EXPECT_EQ(run_command_line(run.args, in, out, err), run.status) << run.args.back();
-        EXPECT_EQ(out.str(), run.out) << run.args.back();
-        EXPECT_EQ(err.str(), run.err) << run.args.back();
-    }
+    for (const CalxRun& run : runs) expect_calx_run(run);
 }
 
 // Random points of the admissible square, for both functions: every text is

@@ -1,7 +1,9 @@
 // Helpers of the calculator tests: one evaluation as the shell runs it, the
-// comparison of a shown text with a reference table entry, and the shape of
-// a well-formed result text.
+// comparison of a shown text with a reference table entry, the shape of a
+// well-formed result text, and a run of the command line.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <initializer_list>
@@ -79,4 +81,21 @@ inline int run_calx(const std::vector<std::string>& args, std::string& out, std:
     out = o.str();
     err = e.str();
     return status;
+}
+
+// A command line of calx with the exit status and the two outputs it gives.
+struct CalxRun {
+    std::vector<std::string> args;
+    int status;
+    const char* out;
+    const char* err;
+};
+
+// Runs the command line; expects its exit status and both outputs.
+inline void expect_calx_run(const CalxRun& run)
+{
+    std::string out, err;
+    EXPECT_EQ(run_calx(run.args, out, err), run.status) << run.args.back();
+    EXPECT_EQ(out, run.out) << run.args.back();
+    EXPECT_EQ(err, run.err) << run.args.back();
 }

@@ -137,6 +137,30 @@ void paint_box_label_runs(HDC dc, Point box, std::initializer_list<const char*> 
     }
 }
 
+int paint_box_label_with_gap(HDC dc, Point box, const std::string& before, const char* gap,
+                             const char* after)
+{
+    const std::string label = before + gap + after;
+    paint_box_label(dc, box, label.c_str());
+    PaintFont font(dc, make_ui_font(12, 400));
+    const int left = box_label_rect(box).right - text_extent(dc, label.c_str()).cx;
+    return left + text_extent(dc, before.c_str()).cx;
+}
+
+void paint_result_labels(HDC dc, const char* re, const char* im)
+{
+    const Layout& layout = program_definition->layout;
+    paint_box_label(dc, {layout.result_left_x, layout.result_y}, re);
+    paint_box_label(dc, {layout.result_right_x, layout.result_y}, im);
+}
+
+void paint_range_note(HDC dc, int left, int top, int right, const char* ranges)
+{
+    PaintFont font(dc, make_formula_font(14, 700));
+    const int h = text_extent(dc, ranges).cy;
+    draw_text_at(dc, {left, top, right, top + h}, ranges, DT_CENTER);
+}
+
 void paint_input_labels(HDC dc)
 {
     const CalcDefinition& definition = *program_definition;

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <initializer_list>
+#include <string>
 
 #include "shell/calc_definition.h"
 
@@ -60,8 +61,20 @@ void paint_box_label(HDC dc, Point box, const char* text);
 // A box label drawn as consecutive texts, together right-aligned and
 // vertically centred where paint_box_label draws.
 void paint_box_label_runs(HDC dc, Point box, std::initializer_list<const char*> runs);
+// A box label `before` `gap` `after` drawn as paint_box_label draws it, the
+// blanks of `gap` left for a sign drawn into them; returns where the gap
+// begins.
+int paint_box_label_with_gap(HDC dc, Point box, const std::string& before, const char* gap,
+                             const char* after);
 // The rectangle in which paint_box_label draws.
 RECT box_label_rect(Point box);
+
+// The labels of the two result boxes, as paint_box_label draws them.
+void paint_result_labels(HDC dc, const char* re, const char* im);
+
+// A line of ranges in the notes font (14, 700), centred between left and
+// right, its top at `top`.
+void paint_range_note(HDC dc, int left, int top, int right, const char* ranges);
 
 // Every input's label, then the choice label, from the definition.
 void paint_input_labels(HDC dc);

@@ -11,8 +11,6 @@
 #include "win32/glyphs.h"
 #include "win32/painting.h"
 
-extern const CalcDefinition calx01_definition;
-
 namespace {
 
 constexpr int HEADING_X = 15, HEADING_Y = 20;
@@ -57,9 +55,8 @@ void paint_notes(HDC dc, const FormulaLine& line)
     draw_text_at(dc, {left, top, left + extent.cx, top + extent.cy}, identity,
                  DT_RIGHT | DT_VCENTER);
 
-    const char* const ranges = "[ 0 < Re(p), Re(q) <= 500 ; -200 <= Im(p), Im(q) <= 200 ]";
-    const int h = text_extent(dc, ranges).cy;
-    draw_text_at(dc, {RANGE_LEFT, RANGE_TOP, RANGE_RIGHT, RANGE_TOP + h}, ranges, DT_CENTER);
+    paint_range_note(dc, RANGE_LEFT, RANGE_TOP, RANGE_RIGHT,
+                     "[ 0 < Re(p), Re(q) <= 500 ; -200 <= Im(p), Im(q) <= 200 ]");
 
     const char* const x_range = "[ 0 <= x  <= 1 ]";
     const SIZE x_extent = text_extent(dc, x_range);
@@ -83,9 +80,7 @@ void paint_heading(HDC dc)
 void paint_labels(HDC dc)
 {
     paint_input_labels(dc);
-    const Layout& layout = calx01_definition.layout;
-    paint_box_label(dc, {layout.result_left_x, layout.result_y}, "Re(B):");
-    paint_box_label(dc, {layout.result_right_x, layout.result_y}, "Im(B):");
+    paint_result_labels(dc, "Re(B):", "Im(B):");
     paint_choice_label(dc);
 }
 

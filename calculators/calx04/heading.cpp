@@ -63,31 +63,20 @@ void paint_identity(HDC dc, int line_height)
     draw_gamma_sign(dc, left + text_extent(dc, "[    (z) = ").cx + 3, gamma_y, GAMMA_STEM);
 }
 
-void paint_ranges(HDC dc)
-{
-    PaintFont font(dc, make_formula_font(14, 700));
-    const char* const ranges = "[ 0 <= p <= 10000 ; 0 < Re(z) <= 1000 ; -500 <= Im(z) <= 500 ]";
-    const int h = text_extent(dc, ranges).cy;
-    draw_text_at(dc, {RANGE_LEFT, RANGE_TOP, RANGE_RIGHT, RANGE_TOP + h}, ranges, DT_CENTER);
-}
-
 void paint_heading(HDC dc)
 {
     int line_height = 0;
     paint_formula(dc, &line_height);
     paint_identity(dc, line_height);
-    paint_ranges(dc);
+    paint_range_note(dc, RANGE_LEFT, RANGE_TOP, RANGE_RIGHT,
+                     "[ 0 <= p <= 10000 ; 0 < Re(z) <= 1000 ; -500 <= Im(z) <= 500 ]");
 }
 
 // "Re(" G "):" right-aligned left of a result box, the gamma in the gap.
 void paint_result_label(HDC dc, Point box, const std::string& part)
 {
-    const std::string label = part + "(     ):";
-    paint_box_label(dc, box, label.c_str());
-    PaintFont font(dc, make_ui_font(12, 400));
-    const RECT r = box_label_rect(box);
-    const int left = r.right - text_extent(dc, label.c_str()).cx;
-    draw_gamma_sign(dc, left + text_extent(dc, (part + "(").c_str()).cx + 5, r.top + 5, GAMMA_STEM);
+    const int gap = paint_box_label_with_gap(dc, box, part + "(", "     ", "):");
+    draw_gamma_sign(dc, gap + 5, box_label_rect(box).top + 5, GAMMA_STEM);
 }
 
 void paint_labels(HDC dc)

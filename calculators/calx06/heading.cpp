@@ -40,9 +40,8 @@ void paint_heading(HDC dc)
         const char* const note = "[ Z(z,1) = Z(z) ]";
         const SIZE n = text_extent(dc, note);
         draw_text_at(dc, {NOTE_RIGHT - n.cx, NOTE_TOP, NOTE_RIGHT, NOTE_TOP + n.cy}, note, DT_RIGHT);
-        const char* const ranges = "[ 0 <= Re(z) <= 100 ; -100 <= Im(z) <= 100 ; 0 < a <= 10 ]";
-        const int h = text_extent(dc, ranges).cy;
-        draw_text_at(dc, {RANGE_LEFT, RANGE_TOP, RANGE_RIGHT, RANGE_TOP + h}, ranges, DT_CENTER);
+        paint_range_note(dc, RANGE_LEFT, RANGE_TOP, RANGE_RIGHT,
+                         "[ 0 <= Re(z) <= 100 ; -100 <= Im(z) <= 100 ; 0 < a <= 10 ]");
     }
     {
         int x = 0, y = lead.cy / 2 + 23;

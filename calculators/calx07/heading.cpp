@@ -111,14 +111,6 @@ void paint_rotation_formula(HDC dc)
     draw_small_root(dc, ROOT_X, note_top + 10, ROOT_A, ROOT_TICK);
 }
 
-void paint_ranges(HDC dc)
-{
-    PaintFont font(dc, make_formula_font(14, 700));
-    const char* const ranges = "[ 0 <= v <= 100 ; -100 <= Re(z), Im(z) <= 100 ]";
-    const int h = text_extent(dc, ranges).cy;
-    draw_text_at(dc, {RANGE_LEFT, RANGE_TOP, RANGE_RIGHT, RANGE_TOP + h}, ranges, DT_CENTER);
-}
-
 void paint_heading(HDC dc)
 {
     if (choice == 1) {
@@ -126,7 +118,8 @@ void paint_heading(HDC dc)
     } else {
         paint_integral_formula(dc);
     }
-    paint_ranges(dc);
+    paint_range_note(dc, RANGE_LEFT, RANGE_TOP, RANGE_RIGHT,
+                     "[ 0 <= v <= 100 ; -100 <= Re(z), Im(z) <= 100 ]");
 }
 
 void paint_labels(HDC dc)

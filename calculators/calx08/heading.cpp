@@ -9,8 +9,6 @@
 #include "win32/glyphs.h"
 #include "win32/painting.h"
 
-extern const CalcDefinition calx08_definition;
-
 namespace {
 
 constexpr int HEADING_X = 15, HEADING_Y = 20;
@@ -43,18 +41,14 @@ void paint_formula(HDC dc)
 void paint_heading(HDC dc)
 {
     paint_formula(dc);
-    PaintFont font(dc, make_formula_font(14, 700));
-    const char* const ranges = "[ 0 < p, q  <= 500 ; 0 < Re(z) < 1 ; -1 < Im(z) < 1 ]";
-    const int h = text_extent(dc, ranges).cy;
-    draw_text_at(dc, {RANGE_LEFT, RANGE_TOP, RANGE_RIGHT, RANGE_TOP + h}, ranges, DT_CENTER);
+    paint_range_note(dc, RANGE_LEFT, RANGE_TOP, RANGE_RIGHT,
+                     "[ 0 < p, q  <= 500 ; 0 < Re(z) < 1 ; -1 < Im(z) < 1 ]");
 }
 
 void paint_labels(HDC dc)
 {
     paint_input_labels(dc);
-    const Layout& layout = calx08_definition.layout;
-    paint_box_label(dc, {layout.result_left_x, layout.result_y}, "Re(B):");
-    paint_box_label(dc, {layout.result_right_x, layout.result_y}, "Im(B):");
+    paint_result_labels(dc, "Re(B):", "Im(B):");
 }
 
 }  // namespace

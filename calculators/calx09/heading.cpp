@@ -15,8 +15,6 @@
 #include "win32/glyphs.h"
 #include "win32/painting.h"
 
-extern const CalcDefinition calx09_definition;
-
 namespace {
 
 constexpr int HEADING_X = 15, HEADING_Y = 20;
@@ -91,9 +89,7 @@ void paint_heading(HDC dc)
 void paint_labels(HDC dc)
 {
     paint_input_labels(dc);
-    const Layout& layout = calx09_definition.layout;
-    paint_box_label(dc, {layout.result_left_x, layout.result_y}, "Re(F):");
-    paint_box_label(dc, {layout.result_right_x, layout.result_y}, "Im(F):");
+    paint_result_labels(dc, "Re(F):", "Im(F):");
     paint_choice_label(dc);
 }
 

@@ -10,6 +10,7 @@
 #include "win32/calc_painting.h"
 #include "win32/glyphs.h"
 #include "win32/painting.h"
+#include "win32/window_state.h"
 
 extern const CalcDefinition calx10_definition;
 
@@ -19,10 +20,11 @@ constexpr int HEADING_X = 15, HEADING_Y = 20;
 constexpr int RANGE_TOP = 56, RANGE_LEFT = 4, RANGE_RIGHT = 416;
 
 // Lower-case gamma, 9 pixels wide and 12 tall from its top-left (x, y): two
-// strokes meeting at (x+4, y+7) and a small loop below them.
+// strokes meeting at (x+4, y+7) and a small loop below them, in the text
+// colour.
 void draw_lower_gamma_sign(HDC dc, int x, int y)
 {
-    HPEN pen = CreatePen(PS_SOLID, 1, GetTextColor(dc));
+    HPEN pen = CreatePen(PS_SOLID, 1, text_colour);
     HGDIOBJ old = SelectObject(dc, pen);
     const POINT left[] = {{x, y + 1}, {x + 1, y}, {x + 4, y + 7}};
     Polyline(dc, left, 3);
@@ -58,21 +60,15 @@ void paint_formula(HDC dc)
 void paint_heading(HDC dc)
 {
     paint_formula(dc);
-    PaintFont font(dc, make_formula_font(14, 700));
-    const char* const ranges = "[ 0 < p <= 1000 ; 0 < Re(z) <= 10000 ; -10000 <= Im(z) <= 10000 ]";
-    const int h = text_extent(dc, ranges).cy;
-    draw_text_at(dc, {RANGE_LEFT, RANGE_TOP, RANGE_RIGHT, RANGE_TOP + h}, ranges, DT_CENTER);
+    paint_range_note(dc, RANGE_LEFT, RANGE_TOP, RANGE_RIGHT,
+                     "[ 0 < p <= 1000 ; 0 < Re(z) <= 10000 ; -10000 <= Im(z) <= 10000 ]");
 }
 
 // "Re(" g "):" right-aligned left of a result box, the gamma in the gap.
 void paint_result_label(HDC dc, Point box, const std::string& part)
 {
-    const std::string label = part + "(   ):";
-    paint_box_label(dc, box, label.c_str());
-    PaintFont font(dc, make_ui_font(12, 400));
-    const RECT r = box_label_rect(box);
-    const int left = r.right - text_extent(dc, label.c_str()).cx;
-    draw_lower_gamma_sign(dc, left + text_extent(dc, (part + "(").c_str()).cx + 1, r.top + 5);
+    const int gap = paint_box_label_with_gap(dc, box, part + "(", "   ", "):");
+    draw_lower_gamma_sign(dc, gap + 1, box_label_rect(box).top + 5);
 }
 
 void paint_labels(HDC dc)

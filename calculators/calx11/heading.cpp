@@ -75,12 +75,8 @@ void paint_heading(HDC dc)
         const int x = X0 + arguments.cx + 36;
         draw_text_run(dc, x + draw_text_run(dc, x, Y0, "ln[").cx, Y0, "    (z) ]");
     }
-    {
-        PaintFont font(dc, make_formula_font(14, 700));
-        const char* const ranges = "[ 0 < Re(z) <= 1000 ; -100 <= Im(z) <= 100 ]";
-        const int h = text_extent(dc, ranges).cy;
-        draw_text_at(dc, {RANGE_LEFT, RANGE_TOP, RANGE_RIGHT, RANGE_TOP + h}, ranges, DT_CENTER);
-    }
+    paint_range_note(dc, RANGE_LEFT, RANGE_TOP, RANGE_RIGHT,
+                     "[ 0 < Re(z) <= 1000 ; -100 <= Im(z) <= 100 ]");
     const int w1 = arguments.cx, h1 = arguments.cy;
     draw_large_psi(dc, X0 - 13, Y0);
     paint_derivative_part(dc, X0 + w1 - 6, Y0 - 10, "d");

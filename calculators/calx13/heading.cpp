@@ -59,19 +59,11 @@ void paint_formula(HDC dc)
     draw_superscript_two(dc, name.cx + exp_width + 16, name.cy / 2 + 12);
 }
 
-void paint_range(HDC dc)
-{
-    PaintFont font(dc, make_formula_font(14, 700));
-    const char* const range = "[ -100 <= Re(z), Im(z) <= 100 ]";
-    const int h = text_extent(dc, range).cy;
-    draw_text_at(dc, {RANGE_LEFT, RANGE_TOP, RANGE_RIGHT, RANGE_TOP + h}, range, DT_CENTER);
-}
-
 void paint_heading(HDC dc)
 {
     for (const RECT& area : {NAME_AREA, UPPER_LIMIT_AREA, LOWER_LIMIT_AREA}) fill_face(dc, area);
     paint_formula(dc);
-    paint_range(dc);
+    paint_range_note(dc, RANGE_LEFT, RANGE_TOP, RANGE_RIGHT, "[ -100 <= Re(z), Im(z) <= 100 ]");
 }
 
 // "Re(Erf):" or "Re(Erfc):" right-aligned before the box, in a rectangle as

@@ -9,12 +9,6 @@
 #include <limits>
 #include <vector>
 
-namespace {
-
-constexpr int TIMEOUT_MS = 10000;
-
-}  // namespace
-
 void CalculatorWindow::put(std::initializer_list<const char*> texts) const
 {
     int k = 0;
@@ -27,13 +21,13 @@ void CalculatorWindow::put(std::initializer_list<const char*> texts) const
 bool CalculatorWindow::calculate() const
 {
     press(program.control(106 + inputs));
-    return wait_until([&] { return !result_re().empty() && !result_im().empty(); }, TIMEOUT_MS);
+    return wait_until([&] { return !result_re().empty() && !result_im().empty(); }, timeout_ms);
 }
 
 CalculatorWindow::Message CalculatorWindow::refusal() const
 {
     press(program.control(106 + inputs));
-    HWND box = program.wait_for_message_box(TIMEOUT_MS);
+    HWND box = program.wait_for_message_box(timeout_ms);
     if (!box) return {};
     Message message = {ProgramDriver::message_text(box), ProgramDriver::caption(box)};
     program.press_ok(box);
@@ -51,7 +45,7 @@ CalculatorWindow::Message CalculatorWindow::tabulate(int variable, const char* m
     const int radio = tabulation + 4 + variable;
     const DWORD process = process_of(program.window());
     press(program.control(tabulation));
-    HWND dialog = wait_for_dialog(process, "Tabulation", TIMEOUT_MS);
+    HWND dialog = wait_for_dialog(process, "Tabulation", timeout_ms);
     if (!dialog) return {"(no tabulation dialog)", ""};
     press_dialog_button(dialog, radio);
     wait_until([&] { return SendMessageA(GetDlgItem(dialog, radio), BM_GETCHECK, 0, 0) == BST_CHECKED; });
@@ -60,11 +54,11 @@ CalculatorWindow::Message CalculatorWindow::tabulate(int variable, const char* m
     SendMessageA(GetDlgItem(dialog, tabulation + 3), CB_SETCURSEL, list_index, 0);
     press_dialog_button(dialog, IDOK);
     if (!wait_until([&] { return !IsWindow(dialog); })) return {"(the dialog stayed open)", ""};
-    HWND save = wait_for_dialog(process, "Assign a file to save the result.", TIMEOUT_MS);
+    HWND save = wait_for_dialog(process, "Assign a file to save the result.", timeout_ms);
     if (!save) return {"(no save dialog)", ""};
     choose_file(save, path);
     if (!wait_until([&] { return !IsWindow(save); })) return {"(the save dialog stayed open)", ""};
-    HWND box = program.wait_for_message_box(TIMEOUT_MS);
+    HWND box = program.wait_for_message_box(timeout_ms);
     if (!box) return {"(no message)", ""};
     Message message = {message_text_utf8(box), ProgramDriver::caption(box)};
     program.press_ok(box);
@@ -83,11 +77,12 @@ bool CalculatorWindow::topmost_while_calculating() const
     // after the calculation; the window's style is read without it. So the
     // style is polled, without a pause, until the window stands topmost.
     bool seen = false;
-    for (const DWORD start = GetTickCount(); !seen && GetTickCount() - start < TIMEOUT_MS;) {
+    const DWORD limit = timeout_ms;
+    for (const DWORD start = GetTickCount(); !seen && GetTickCount() - start < limit;) {
         seen = topmost();
     }
     const bool done =
-        wait_until([&] { return !result_re().empty() && !result_im().empty(); }, TIMEOUT_MS);
+        wait_until([&] { return !result_re().empty() && !result_im().empty(); }, timeout_ms);
     return seen && done;
 }
 

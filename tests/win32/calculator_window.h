@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <gtest/gtest.h>
+
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -15,6 +17,8 @@
 struct CalculatorWindow {
     ProgramDriver& program;
     int inputs;
+    // How long a calculation, a message box or a dialog is waited for.
+    int timeout_ms = 10000;
 
     HWND input(int k) const { return program.control(101 + k); }
     HWND choice_box() const { return program.control(107 + inputs); }
@@ -53,6 +57,27 @@ struct CalculatorWindow {
     // repainted from scratch.
     ClientImage shown() const { return settled_client(program.window()); }
     ClientImage repainted_whole() const;
+};
+
+// The fixture of a calculator's window tests: starts the program, fails
+// the test when its window does not come, and reads and drives the controls
+// by their numbers.
+class CalculatorWindowTest : public testing::Test {
+protected:
+    CalculatorWindowTest(const char* exe, const char* title, int inputs, int timeout_ms = 10000)
+        : program(exe, title), window{program, inputs, timeout_ms}, title_(title)
+    {
+    }
+    void SetUp() override { ASSERT_TRUE(program.started()) << "no window titled " << title_; }
+
+    HWND box(int id) const { return program.control(id); }
+    std::string text(int id) const { return window_text(box(id)); }
+
+    ProgramDriver program;
+    const CalculatorWindow window;
+
+private:
+    const char* title_;
 };
 
 // How far a shown result text such as "-1.234567E-01" lies from the value,

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "program_driver.h"
+#include "calculator_window.h"
 
 namespace {
 
@@ -22,22 +22,9 @@ enum Id {
 constexpr int CLIENT_HEIGHT = 234;
 constexpr int TIMEOUT_MS = 10000;
 
-class Calx04Window : public testing::Test {
+class Calx04Window : public CalculatorWindowTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(program.started()) << "no window titled " << TITLE; }
-
-    HWND box(int id) const { return program.control(id); }
-    std::string text(int id) const { return window_text(box(id)); }
-
-    // Presses Calculation and waits for both result boxes to be filled.
-    bool calculate()
-    {
-        press(box(CALCULATION));
-        return wait_until([&] { return !text(RESULT_RE).empty() && !text(RESULT_IM).empty(); },
-                          TIMEOUT_MS);
-    }
-
-    ProgramDriver program{EXE, TITLE};
+    Calx04Window() : CalculatorWindowTest(EXE, TITLE, 3) {}  // p, Re(z), Im(z)
 };
 
 // The mantissa-exponent text of 10^log10_value with seven digits, from the
@@ -211,12 +198,9 @@ TEST_F(Calx04Window, ChecksTheInputsInOrderWithTheirMessages)
         if (incomplete) set_text(box(P), c.p);
         set_text(box(RE_Z), c.re);
         set_text(box(IM_Z), c.im);
-        press(box(CALCULATION));
-        HWND message = program.wait_for_message_box(TIMEOUT_MS);
-        ASSERT_NE(message, nullptr) << c.message;
-        EXPECT_EQ(ProgramDriver::message_text(message), c.message);
-        EXPECT_EQ(ProgramDriver::caption(message), c.caption) << c.message;
-        program.press_ok(message);
+        const CalculatorWindow::Message refused = window.refusal();
+        EXPECT_EQ(refused.text, c.message);
+        EXPECT_EQ(refused.caption, c.caption) << c.message;
         EXPECT_TRUE(wait_until([&] { return program.focus() == box(c.box); })) << c.message;
         if (c.emptied) {
             EXPECT_EQ(text(c.box), "") << c.message;
@@ -228,7 +212,7 @@ TEST_F(Calx04Window, ChecksTheInputsInOrderWithTheirMessages)
 TEST_F(Calx04Window, CalculatesGammaOfOneHalfAndClearsOnAClick)
 {
     set_text(box(RE_Z), "0.5");
-    ASSERT_TRUE(calculate());
+    ASSERT_TRUE(window.calculate());
     EXPECT_EQ(text(RESULT_RE), scientific(std::log10(std::sqrt(std::acos(-1.0)))));
     EXPECT_EQ(text(RESULT_RE), "1.772454E+00");
     EXPECT_EQ(text(RESULT_IM), "0E+00");
@@ -240,7 +224,7 @@ TEST_F(Calx04Window, CalculatesGammaOfOneHalfAndClearsOnAClick)
 TEST_F(Calx04Window, CalculatesGammaOfOneThousandBeyondTheDoubleRange)
 {
     set_text(box(RE_Z), "1000");
-    ASSERT_TRUE(calculate());
+    ASSERT_TRUE(window.calculate());
     EXPECT_EQ(text(RESULT_RE), scientific(std::lgamma(1000.0) / std::log(10.0)));
     EXPECT_EQ(text(RESULT_IM), "0E+00");
 }
@@ -250,7 +234,7 @@ TEST_F(Calx04Window, IncompleteFunctionWithPZeroGivesTheCompleteOne)
     SendMessageA(box(CHOICE), BM_CLICK, 0, 0);
     set_text(box(P), "1");
     set_text(box(RE_Z), "1");
-    ASSERT_TRUE(calculate());
+    ASSERT_TRUE(window.calculate());
     EXPECT_EQ(text(RESULT_RE), scientific(-1.0 / std::log(10.0)));  // G(1,1) = 1/e
     EXPECT_EQ(text(RESULT_IM), "0E+00");
 }
@@ -258,7 +242,7 @@ TEST_F(Calx04Window, IncompleteFunctionWithPZeroGivesTheCompleteOne)
 TEST_F(Calx04Window, ChoiceBoxDisablesAndRestoresP)
 {
     set_text(box(RE_Z), "2");
-    ASSERT_TRUE(calculate());
+    ASSERT_TRUE(window.calculate());
 
     SendMessageA(box(CHOICE), BM_CLICK, 0, 0);
     EXPECT_EQ(SendMessageA(box(CHOICE), BM_GETCHECK, 0, 0), BST_CHECKED);

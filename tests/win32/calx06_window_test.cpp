@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "program_driver.h"
+#include "calculator_window.h"
 
 namespace {
 
@@ -13,23 +13,9 @@ const char* const TITLE = "Hurwitz Complex Zeta Function";
 
 enum Id { A = 101, RE_Z, IM_Z, RESULT_RE, RESULT_IM, ABOUT, SAVE, EXIT, CALCULATION, CHOICE, TABULATION = CALCULATION + 3 };
 
-constexpr int TIMEOUT_MS = 10000;
-
-class Calx06Window : public testing::Test {
+class Calx06Window : public CalculatorWindowTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(program.started()) << "no window titled " << TITLE; }
-
-    HWND box(int id) const { return program.control(id); }
-    std::string text(int id) const { return window_text(box(id)); }
-
-    bool calculate()
-    {
-        press(box(CALCULATION));
-        return wait_until([&] { return !text(RESULT_RE).empty() && !text(RESULT_IM).empty(); },
-                          TIMEOUT_MS);
-    }
-
-    ProgramDriver program{EXE, TITLE};
+    Calx06Window() : CalculatorWindowTest(EXE, TITLE, 3) {}  // a, Re(z), Im(z)
 };
 
 TEST_F(Calx06Window, RowsAndButtonsStand27PixelsApart)
@@ -53,18 +39,18 @@ TEST_F(Calx06Window, ZetaOfTwoAndThePoleOfBothFunctions)
 {
     set_text(box(A), "1");
     set_text(box(RE_Z), "2");
-    ASSERT_TRUE(calculate());
+    ASSERT_TRUE(window.calculate());
     EXPECT_EQ(text(RESULT_RE), "1.644934E+00");  // Z(2,1) = pi^2/6
     EXPECT_EQ(text(RESULT_IM), "0E+00");
 
     set_text(box(RE_Z), "1");
-    ASSERT_TRUE(calculate());
+    ASSERT_TRUE(window.calculate());
     EXPECT_EQ(text(RESULT_RE), "infinity");
     EXPECT_EQ(text(RESULT_IM), "0E+00");
 
     SendMessageA(box(CHOICE), BM_CLICK, 0, 0);
     EXPECT_EQ(text(RESULT_RE), "");
-    ASSERT_TRUE(calculate());
+    ASSERT_TRUE(window.calculate());
     EXPECT_EQ(text(RESULT_RE), "-infinity");
     EXPECT_EQ(text(RESULT_IM), "0E+00");
 }
@@ -73,11 +59,7 @@ TEST_F(Calx06Window, RefusesAOfZero)
 {
     set_text(box(A), "0");
     set_text(box(RE_Z), "2");
-    press(box(CALCULATION));
-    HWND message = program.wait_for_message_box(TIMEOUT_MS);
-    ASSERT_NE(message, nullptr);
-    EXPECT_EQ(ProgramDriver::message_text(message), "The numerical value of a : 0 < a <= 10");
-    program.press_ok(message);
+    EXPECT_EQ(window.refusal().text, "The numerical value of a : 0 < a <= 10");
     EXPECT_TRUE(wait_until([&] { return program.focus() == box(A); }));
 }
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "program_driver.h"
+#include "calculator_window.h"
 
 namespace {
 
@@ -14,52 +14,26 @@ const char* const TITLE = "Confluent Complex Hypergeometric Function";
 
 enum Id { RE_Z = 101, IM_Z, A, B, C, RESULT_RE, RESULT_IM, ABOUT, SAVE, EXIT, CALCULATION, CHOICE };
 
-constexpr int TIMEOUT_MS = 10000;
-
-class Calx09Window : public testing::Test {
+class Calx09Window : public CalculatorWindowTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(program.started()) << "no window titled " << TITLE; }
-
-    HWND box(int id) const { return program.control(id); }
-    std::string text(int id) const { return window_text(box(id)); }
+    Calx09Window() : CalculatorWindowTest(EXE, TITLE, 5) {}  // Re(z), Im(z), a, b, c
     bool gauss() const { return SendMessageA(box(CHOICE), BM_GETCHECK, 0, 0) == BST_CHECKED; }
     void choose_gauss(bool on)
     {
         if (gauss() != on) SendMessageA(box(CHOICE), BM_CLICK, 0, 0);
     }
 
-    // Puts the inputs in box order (b only where given) and presses Calculation.
-    void enter(const char* re, const char* im, const char* a, const char* b, const char* c)
+    // Presses Calculation, checks the message's text and caption, and checks
+    // that the box it names is emptied and has the focus.
+    void expect_message(const char* message, const char* caption, int id) const
     {
-        set_text(box(RE_Z), re);
-        set_text(box(IM_Z), im);
-        set_text(box(A), a);
-        if (b) set_text(box(B), b);
-        set_text(box(C), c);
-        press(box(CALCULATION));
-    }
-
-    bool results_shown()
-    {
-        return wait_until([&] { return !text(RESULT_RE).empty() && !text(RESULT_IM).empty(); },
-                          TIMEOUT_MS);
-    }
-
-    // Waits for the message box, checks its text and caption, presses OK and
-    // checks that the box it names is emptied and has the focus.
-    void expect_message(const char* message, const char* caption, int id)
-    {
-        HWND shown = program.wait_for_message_box(TIMEOUT_MS);
-        ASSERT_NE(shown, nullptr) << message;
-        EXPECT_EQ(ProgramDriver::message_text(shown), message);
-        EXPECT_EQ(ProgramDriver::caption(shown), caption) << message;
-        program.press_ok(shown);
+        const CalculatorWindow::Message shown = window.refusal();
+        EXPECT_EQ(shown.text, message);
+        EXPECT_EQ(shown.caption, caption) << message;
         EXPECT_TRUE(wait_until([&] { return program.focus() == box(id); })) << message;
         EXPECT_EQ(text(id), "") << message;
         EXPECT_EQ(text(RESULT_RE), "") << message;
     }
-
-    ProgramDriver program{EXE, TITLE};
 };
 
 // The controls in creation order end with the check box: there is no
@@ -99,8 +73,8 @@ TEST_F(Calx09Window, CalculatesBothFunctions)
     };
     for (const auto& c : cases) {
         choose_gauss(c.gauss);
-        enter(c.re, c.im, c.a, c.b, c.c);
-        ASSERT_TRUE(results_shown()) << c.result_re;
+        window.put({c.re, c.im, c.a, c.b, c.c});  // b only where given
+        ASSERT_TRUE(window.calculate()) << c.result_re;
         EXPECT_EQ(text(RESULT_RE), c.result_re);
         EXPECT_EQ(text(RESULT_IM), c.result_im);
     }
@@ -111,8 +85,8 @@ TEST_F(Calx09Window, ShowsOneAtTheOriginForBothFunctions)
 {
     for (bool on : {false, true}) {
         choose_gauss(on);
-        enter("0", "0", "-10", on ? "10" : nullptr, "0.5");
-        ASSERT_TRUE(results_shown()) << on;
+        window.put({"0", "0", "-10", on ? "10" : nullptr, "0.5"});
+        ASSERT_TRUE(window.calculate()) << on;
         EXPECT_EQ(text(RESULT_RE), "1E+00") << on;
         EXPECT_EQ(text(RESULT_IM), "0E+00") << on;
     }
@@ -120,11 +94,11 @@ TEST_F(Calx09Window, ShowsOneAtTheOriginForBothFunctions)
 
 TEST_F(Calx09Window, RefusesInputsOutOfRangeAndCThatIsNotAdmissible)
 {
-    enter("1", "40.5", "1", nullptr, "2");
+    window.put({"1", "40.5", "1", nullptr, "2"});
     expect_message("The numerical value of Im(z) : -40 <= Im(z) <= 40", "Information", IM_Z);
 
     for (const char* c : {"-2", "0"}) {
-        enter("1", "0", "1", nullptr, c);
+        window.put({"1", "0", "1", nullptr, c});
         expect_message("The numerical value c is not a minus integer, nor zero.", "Information", C);
     }
 }
@@ -135,8 +109,8 @@ TEST_F(Calx09Window, ChoiceBoxEnablesB)
 {
     EXPECT_FALSE(gauss());
     EXPECT_FALSE(IsWindowEnabled(box(B)));
-    enter("0.5", "0", "1", nullptr, "2");
-    ASSERT_TRUE(results_shown());
+    window.put({"0.5", "0", "1", nullptr, "2"});
+    ASSERT_TRUE(window.calculate());
 
     SendMessageA(box(CHOICE), BM_CLICK, 0, 0);
     EXPECT_TRUE(gauss());
@@ -146,19 +120,12 @@ TEST_F(Calx09Window, ChoiceBoxEnablesB)
 
     set_text(box(B), "");
     set_text(box(C), "");
-    press(box(CALCULATION));
-    HWND message = program.wait_for_message_box(TIMEOUT_MS);
-    ASSERT_NE(message, nullptr);
-    EXPECT_EQ(ProgramDriver::message_text(message), "No numerical value in the Editbox (c:)!");
-    program.press_ok(message);
+    EXPECT_EQ(window.refusal().text, "No numerical value in the Editbox (c:)!");
 
     set_text(box(C), "2");
-    press(box(CALCULATION));
-    message = program.wait_for_message_box(TIMEOUT_MS);
-    ASSERT_NE(message, nullptr);
-    EXPECT_EQ(ProgramDriver::message_text(message), "No numerical value in the Editbox (b:)!");
-    EXPECT_EQ(ProgramDriver::caption(message), "Error");
-    program.press_ok(message);
+    const CalculatorWindow::Message refused = window.refusal();
+    EXPECT_EQ(refused.text, "No numerical value in the Editbox (b:)!");
+    EXPECT_EQ(refused.caption, "Error");
     EXPECT_TRUE(wait_until([&] { return program.focus() == box(B); }));
 
     set_text(box(B), "3.5");

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "program_driver.h"
+#include "calculator_window.h"
 
 namespace {
 
@@ -14,21 +14,9 @@ const char* const TITLE = "Complex Polygamma Functions";
 
 enum Id { K = 101, RE_Z, IM_Z, RESULT_RE, RESULT_IM, ABOUT, SAVE, EXIT, CALCULATION, TABULATION = CALCULATION + 2 };
 
-constexpr int TIMEOUT_MS = 10000;
-
-class Calx11Window : public testing::Test {
+class Calx11Window : public CalculatorWindowTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(program.started()) << "no window titled " << TITLE; }
-
-    HWND box(int id) const { return program.control(id); }
-    std::string text(int id) const { return window_text(box(id)); }
-
-    bool calculate()
-    {
-        press(box(CALCULATION));
-        return wait_until([&] { return !text(RESULT_RE).empty() && !text(RESULT_IM).empty(); },
-                          TIMEOUT_MS);
-    }
+    Calx11Window() : CalculatorWindowTest(EXE, TITLE, 3) {}  // k, Re(z), Im(z)
 
     // Picks an item as a click in the list would: the selection changes and
     // the list tells its parent.
@@ -38,8 +26,6 @@ protected:
         SendMessageA(program.window(), WM_COMMAND, MAKEWPARAM(K, CBN_SELCHANGE),
                      reinterpret_cast<LPARAM>(box(K)));
     }
-
-    ProgramDriver program{EXE, TITLE};
 };
 
 TEST_F(Calx11Window, OrderListIsAnOwnerDrawnDropDownOfZeroToFive)
@@ -70,7 +56,7 @@ TEST_F(Calx11Window, OrderListIsAnOwnerDrawnDropDownOfZeroToFive)
 TEST_F(Calx11Window, ChoosingAnOrderClearsAndTheNextCalculationUsesIt)
 {
     set_text(box(RE_Z), "1");
-    ASSERT_TRUE(calculate());
+    ASSERT_TRUE(window.calculate());
     EXPECT_EQ(text(RESULT_RE), "-5.772157E-01");  // psi(1) = -Euler's gamma
     EXPECT_EQ(text(RESULT_IM), "0E+00");
 
@@ -78,18 +64,14 @@ TEST_F(Calx11Window, ChoosingAnOrderClearsAndTheNextCalculationUsesIt)
     EXPECT_TRUE(wait_until([&] { return text(RESULT_RE).empty() && text(RESULT_IM).empty(); }));
     EXPECT_EQ(SendMessageA(box(K), CB_GETCURSEL, 0, 0), 1);
     EXPECT_EQ(text(RE_Z), "1");
-    ASSERT_TRUE(calculate());
+    ASSERT_TRUE(window.calculate());
     EXPECT_EQ(text(RESULT_RE), "1.644934E+00");  // psi(1,1) = pi^2/6
 }
 
 TEST_F(Calx11Window, RefusesReZOfZero)
 {
     set_text(box(RE_Z), "0");
-    press(box(CALCULATION));
-    HWND message = program.wait_for_message_box(TIMEOUT_MS);
-    ASSERT_NE(message, nullptr);
-    EXPECT_EQ(ProgramDriver::message_text(message), "The numerical value of Re(z) : 0 < Re(z) <= 1000");
-    program.press_ok(message);
+    EXPECT_EQ(window.refusal().text, "The numerical value of Re(z) : 0 < Re(z) <= 1000");
     EXPECT_TRUE(wait_until([&] { return program.focus() == box(RE_Z); }));
     EXPECT_EQ(text(RE_Z), "");
 }

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "program_driver.h"
+#include "calculator_window.h"
 
 namespace {
 
@@ -17,26 +17,17 @@ enum Id {
     TABULATION = CALCULATION + 3,
 };
 
-constexpr int TIMEOUT_MS = 10000;
-
-class Calx13Window : public testing::Test {
+class Calx13Window : public CalculatorWindowTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(program.started()) << "no window titled " << TITLE; }
+    Calx13Window() : CalculatorWindowTest(EXE, TITLE, 2) {}  // Re(z), Im(z)
 
-    HWND box(int id) const { return program.control(id); }
-    std::string text(int id) const { return window_text(box(id)); }
     bool complement() const { return SendMessageA(box(CHOICE), BM_GETCHECK, 0, 0) == BST_CHECKED; }
 
-    bool calculate(const char* re, const char* im)
+    bool calculate(const char* re, const char* im) const
     {
-        set_text(box(RE_Z), re);
-        set_text(box(IM_Z), im);
-        press(box(CALCULATION));
-        return wait_until([&] { return !text(RESULT_RE).empty() && !text(RESULT_IM).empty(); },
-                          TIMEOUT_MS);
+        window.put({re, im});
+        return window.calculate();
     }
-
-    ProgramDriver program{EXE, TITLE};
 };
 
 TEST_F(Calx13Window, HasItsControlsWhereTheLayoutPutsThem)
@@ -89,12 +80,9 @@ TEST_F(Calx13Window, CalculatesBothFunctions)
 TEST_F(Calx13Window, RefusesRezBeyondTheRange)
 {
     set_text(box(RE_Z), "100.00001");
-    press(box(CALCULATION));
-    HWND message = program.wait_for_message_box(TIMEOUT_MS);
-    ASSERT_NE(message, nullptr);
-    EXPECT_EQ(ProgramDriver::message_text(message), "The numerical value of Re(z) : -100 <= Re(z) <= 100");
-    EXPECT_EQ(ProgramDriver::caption(message), "Information");
-    program.press_ok(message);
+    const CalculatorWindow::Message refused = window.refusal();
+    EXPECT_EQ(refused.text, "The numerical value of Re(z) : -100 <= Re(z) <= 100");
+    EXPECT_EQ(refused.caption, "Information");
     EXPECT_TRUE(wait_until([&] { return program.focus() == box(RE_Z); }));
     EXPECT_EQ(text(RE_Z), "");
     EXPECT_EQ(text(RESULT_RE), "");

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "program_driver.h"
+#include "calculator_window.h"
 
 namespace {
 
@@ -15,34 +15,22 @@ enum Id { RE_Z = 101, IM_Z, RESULT_RE, RESULT_IM, ABOUT, SAVE, EXIT, CALCULATION
 
 constexpr int TIMEOUT_MS = 20000;
 
-class Calx14Window : public testing::Test {
+class Calx14Window : public CalculatorWindowTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(program.started()) << "no window titled " << TITLE; }
-
-    HWND box(int id) const { return program.control(id); }
-    std::string text(int id) const { return window_text(box(id)); }
-
-    bool calculate()
-    {
-        press(box(CALCULATION));
-        return wait_until([&] { return !text(RESULT_RE).empty() && !text(RESULT_IM).empty(); },
-                          TIMEOUT_MS);
-    }
-
-    ProgramDriver program{EXE, TITLE};
+    Calx14Window() : CalculatorWindowTest(EXE, TITLE, 2, TIMEOUT_MS) {}  // Re(z), Im(z)
 };
 
 TEST_F(Calx14Window, BothIntegralsAtOne)
 {
     EXPECT_EQ(client_rect_of(box(ABOUT)).top, 58);  // one row above the inputs
     set_text(box(RE_Z), "1");
-    ASSERT_TRUE(calculate());
+    ASSERT_TRUE(window.calculate());
     // -E1(1) = -0.2193839; the trapezoidal step of 0.005 leaves -0.2193855
     EXPECT_EQ(text(RESULT_RE), "-2.193855E-01");
     EXPECT_EQ(text(RESULT_IM), "0E+00");
 
     SendMessageA(box(CHOICE), BM_CLICK, 0, 0);
-    ASSERT_TRUE(calculate());
+    ASSERT_TRUE(window.calculate());
     EXPECT_EQ(text(RESULT_RE), "1.895118E+00");  // Ei(1)
     EXPECT_EQ(text(RESULT_IM), "0E+00");
 }
@@ -51,11 +39,7 @@ TEST_F(Calx14Window, RefusesImZBeyond500)
 {
     set_text(box(RE_Z), "1");
     set_text(box(IM_Z), "500.1");
-    press(box(CALCULATION));
-    HWND message = program.wait_for_message_box(TIMEOUT_MS);
-    ASSERT_NE(message, nullptr);
-    EXPECT_EQ(ProgramDriver::message_text(message), "The numerical value of Im(z) : -500 <= Im(z) <= 500");
-    program.press_ok(message);
+    EXPECT_EQ(window.refusal().text, "The numerical value of Im(z) : -500 <= Im(z) <= 500");
     EXPECT_TRUE(wait_until([&] { return program.focus() == box(IM_Z); }));
     EXPECT_EQ(text(IM_Z), "");
 }

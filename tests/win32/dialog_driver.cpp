@@ -1,6 +1,7 @@
 #include "dialog_driver.h"
 
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 #include "program_driver.h"
@@ -31,55 +32,53 @@ std::string utf8(const std::wstring& text)
     return out;
 }
 
-struct DialogSearch {
-    DWORD process_id;
-    std::string caption;
+// The search of the top-level windows for one that a test accepts.
+struct WindowSearch {
+    const std::function<bool(HWND)>& accepts;
     HWND found;
 };
 
-BOOL CALLBACK find_dialog(HWND window, LPARAM parameter)
+BOOL CALLBACK find_window(HWND window, LPARAM parameter)
 {
-    auto* search = reinterpret_cast<DialogSearch*>(parameter);
-    char class_name[16] = {};
-    GetClassNameA(window, class_name, sizeof class_name);
-    if (process_of(window) == search->process_id && std::string(class_name) == "#32770" &&
-        IsWindowVisible(window) && text_utf8(window) == search->caption) {
+    auto* search = reinterpret_cast<WindowSearch*>(parameter);
+    if (search->accepts(window)) {
         search->found = window;
         return FALSE;
     }
     return TRUE;
 }
 
-struct NotepadSearch {
-    std::string title_part;
-    HWND found;
-};
-
-BOOL CALLBACK find_notepad(HWND window, LPARAM parameter)
+// The first top-level window that the test accepts, waited for; null after
+// the timeout.
+HWND wait_for_window(const std::function<bool(HWND)>& accepts, int timeout_ms)
 {
-    auto* search = reinterpret_cast<NotepadSearch*>(parameter);
-    char class_name[16] = {};
-    GetClassNameA(window, class_name, sizeof class_name);
-    if (std::string(class_name) == "Notepad" && IsWindowVisible(window) &&
-        text_utf8(window).find(search->title_part) != std::string::npos) {
-        search->found = window;
-        return FALSE;
-    }
-    return TRUE;
+    WindowSearch search = {accepts, nullptr};
+    wait_until(
+        [&] {
+            EnumWindows(find_window, reinterpret_cast<LPARAM>(&search));
+            return search.found != nullptr;
+        },
+        timeout_ms);
+    return search.found;
+}
+
+std::string class_name(HWND window)
+{
+    char name[16] = {};
+    GetClassNameA(window, name, sizeof name);
+    return name;
 }
 
 }  // namespace
 
 HWND wait_for_dialog(DWORD process_id, const std::string& caption, int timeout_ms)
 {
-    DialogSearch search = {process_id, caption, nullptr};
-    wait_until(
-        [&] {
-            EnumWindows(find_dialog, reinterpret_cast<LPARAM>(&search));
-            return search.found != nullptr;
+    return wait_for_window(
+        [&](HWND window) {
+            return process_of(window) == process_id && class_name(window) == "#32770" &&
+                   IsWindowVisible(window) && text_utf8(window) == caption;
         },
         timeout_ms);
-    return search.found;
 }
 
 DWORD process_of(HWND window)
@@ -181,14 +180,12 @@ std::string test_folder(const std::string& name)
 
 HWND wait_for_notepad(const std::string& title_part, int timeout_ms)
 {
-    NotepadSearch search = {title_part, nullptr};
-    wait_until(
-        [&] {
-            EnumWindows(find_notepad, reinterpret_cast<LPARAM>(&search));
-            return search.found != nullptr;
+    return wait_for_window(
+        [&](HWND window) {
+            return class_name(window) == "Notepad" && IsWindowVisible(window) &&
+                   text_utf8(window).find(title_part) != std::string::npos;
         },
         timeout_ms);
-    return search.found;
 }
 
 std::string notepad_text(HWND notepad)
