@@ -129,19 +129,11 @@ TEST(Calx02, RealArgumentsAndTinyPartsShowZero)
 TEST(Calx02, RandomAdmissibleInputsGiveResultTexts)
 {
     std::mt19937 random(2);
-    std::uniform_real_distribution<double> unit(0, 1);
     // Exact zeros, integers and half-integers, values spread over a range
     // and magnitudes spread over many decades. The grids grow with the
     // inputs, so one point in ten spans the whole admissible range and the
     // others stay within 10 in magnitude (CI time).
-    auto pick = [&](double low, double high) {
-        const double u = unit(random);
-        if (u < 0.1) return 0.0;
-        if (u < 0.25) return std::round(2 * (low + (high - low) * unit(random))) / 2;
-        if (u < 0.6) return low + (high - low) * unit(random);
-        const double sign = low < 0 && unit(random) < 0.5 ? -1 : 1;
-        return sign * high * std::pow(10.0, -9 * unit(random));
-    };
+    auto pick = [&](double low, double high) { return pick_admissible(random, low, high); };
     int evaluated = 0;
     for (int k = 0; k < 200; ++k) {
         const double scale = k % 10 == 0 ? 1 : 0.1;

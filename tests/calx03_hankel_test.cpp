@@ -105,17 +105,9 @@ TEST(Calx03, NegativeOrders)
 TEST(Calx03, RandomAdmissibleInputsGiveResultTexts)
 {
     std::mt19937 random(3);
-    std::uniform_real_distribution<double> unit(0, 1);
     // As in the calx02 sweep: zeros, integers and half-integers, spread
     // values and many decades; one point in ten spans the whole range.
-    auto pick = [&](double low, double high) {
-        const double u = unit(random);
-        if (u < 0.1) return 0.0;
-        if (u < 0.25) return std::round(2 * (low + (high - low) * unit(random))) / 2;
-        if (u < 0.6) return low + (high - low) * unit(random);
-        const double sign = low < 0 && unit(random) < 0.5 ? -1 : 1;
-        return sign * high * std::pow(10.0, -9 * unit(random));
-    };
+    auto pick = [&](double low, double high) { return pick_admissible(random, low, high); };
     for (int k = 0; k < 200; ++k) {
         const double scale = k % 10 == 0 ? 1 : 0.1;
         const double v = pick(-100, 100) * scale;

@@ -44,14 +44,8 @@ TEST(ModifiedBessel, ReferenceTable)
     for (const ReferenceRow& row : reference_rows) {
         SCOPED_TRACE(trace(row.what, row.for_k));
         evaluate(row.v, row.x, row.y, row.for_k);
-        EXPECT_TRUE(matches_reference(result_re, row.trapezoid_re))
-            << result_re << " against " << row.trapezoid_re.rounded;
-        EXPECT_TRUE(matches_reference(result_im, row.trapezoid_im))
-            << result_im << " against " << row.trapezoid_im.rounded;
-        EXPECT_TRUE(matches_reference(result_re, row.exact_re))
-            << result_re << " against " << row.exact_re.rounded;
-        EXPECT_TRUE(matches_reference(result_im, row.exact_im))
-            << result_im << " against " << row.exact_im.rounded;
+        expect_result_texts(row.trapezoid_re, row.trapezoid_im);
+        expect_result_texts(row.exact_re, row.exact_im);
     }
 }
 

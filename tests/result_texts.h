@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <initializer_list>
+#include <random>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -61,6 +63,27 @@ inline bool matches_reference(const std::string& text, const ReferencePart& refe
     long double b = std::strtold(high.c_str(), nullptr);
     if (a > b) std::swap(a, b);
     return a <= v && v <= b;
+}
+
+// Both result texts against the references of their parts.
+inline void expect_result_texts(const ReferencePart& re, const ReferencePart& im)
+{
+    EXPECT_TRUE(matches_reference(result_re, re)) << result_re << " against " << re.rounded;
+    EXPECT_TRUE(matches_reference(result_im, im)) << result_im << " against " << im.rounded;
+}
+
+// A value for a random sweep over [low, high]: zero one time in ten, whole
+// and half-whole values, values spread over the range, and magnitudes
+// spread over nine decades (of either sign where the range has both).
+inline double pick_admissible(std::mt19937& random, double low, double high)
+{
+    std::uniform_real_distribution<double> unit(0, 1);
+    const double u = unit(random);
+    if (u < 0.1) return 0.0;
+    if (u < 0.25) return std::round(2 * (low + (high - low) * unit(random))) / 2;
+    if (u < 0.6) return low + (high - low) * unit(random);
+    const double sign = low < 0 && unit(random) < 0.5 ? -1 : 1;
+    return sign * high * std::pow(10.0, -9 * unit(random));
 }
 
 // A result in normal form ("1.644934E+00", "-5E-01", "0E+00"), or with
