@@ -13,6 +13,7 @@ the error term. Run with /usr/bin/python3 from this folder.
 """
 import mpmath as mp
 
+from bessel_grid import grid_intervals
 from result_text import c_double, c_part, c_string, header
 
 mp.mp.dps = 40
@@ -42,11 +43,6 @@ CASES = [
     ("largest grid, lower corner", -100, 1000, -100),
     ("Im z = 100", 0, 30, 100),
 ]
-
-
-def grid_intervals(*args):
-    """2000 intervals per unit of the largest |a|, counted as trunc(|a| + 1), at most 400000."""
-    return 2000 * min(200, max(int(abs(a) + 1) for a in args))
 
 
 def trapezoid_value(v, z, weber):

@@ -17,6 +17,10 @@ from mpmath import mpf, mpc
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from bessel_texts import scientific, c_string  # noqa: E402
+from bessel_grid import grid_intervals, rounded_limit  # noqa: E402
+
+# The step limit of the cut-off search of the half-plane tails.
+CUT_OFF_STEPS = 200
 
 # (v, x, y[, functions]) of the table; each is written for Jv and Nv unless
 # the fourth entry names one. Left out: values far below the size of the
@@ -90,37 +94,20 @@ def imaginary_axis(v, y, is_neumann):
     return value
 
 
-def find_integration_limit(alpha, beta, kind, max_steps=200):
-    """The program's cut-off search, in double arithmetic."""
-    import math
-    F = lambda t: (math.exp(-t) * kind + math.exp(t)) * (beta * 0.5) + alpha * t
-    t, d, last = 0.0, 0.1, 0.0
-    for _ in range(max_steps):
-        if F(t) >= 700:
-            d = 0.1 * d
-            t = last + d
-        else:
-            last = t
-            t = t + d
-        if d <= 0.001:
-            return t
-    return t
-
-
 def trapezoid_error(v, x, y, is_neumann):
     """The leading Euler-Maclaurin term of the half-plane sums: the
     integrands of the angle integral (unless it is periodic: Jv of integer
     order) and of the tails have a nonzero slope of about |z| + |v| at the
     ends, so each sum is off by about h^2 (|z| + |v|) / 12, divided by pi."""
     import math
-    n = 2000 * min(200, max(int(abs(a) + 1) for a in (v, x, y)))
+    n = grid_intervals(v, x, y)
     slope = abs(complex(x, y)) + abs(v)
     steps = []
     if is_neumann or v != int(v):
         steps.append(math.pi / n)
-        steps.append(math.floor(1000 * find_integration_limit(v, x, -1)) * 0.001 / n)
+        steps.append(rounded_limit(v, x, -1, CUT_OFF_STEPS) / n)
     if is_neumann:
-        steps.append(math.floor(1000 * find_integration_limit(-v, x, -1)) * 0.001 / n)
+        steps.append(rounded_limit(-v, x, -1, CUT_OFF_STEPS) / n)
     return sum(h * h for h in steps) * slope / 12 / math.pi
 
 

@@ -12,8 +12,8 @@ from mpmath import mpf, mpc
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from bessel_texts import scientific, c_string  # noqa: E402
-from generate_calx02 import (allowed_distance, find_integration_limit,  # noqa: E402
-                             imaginary_axis)
+from bessel_grid import grid_intervals, rounded_limit  # noqa: E402
+from generate_calx02 import CUT_OFF_STEPS, allowed_distance, imaginary_axis  # noqa: E402
 
 # (v, x, y[, kinds]) written for both kinds unless the fourth entry names
 # one ("1" or "2"). Left out: values far below the integrals that form them,
@@ -39,11 +39,11 @@ def trapezoid_error(v, x, y):
     """The leading Euler-Maclaurin term of the three sums (see
     generate_calx02.trapezoid_error); all three are always formed here."""
     mu = abs(v)
-    n = 2000 * min(200, max(int(abs(a) + 1) for a in (v, x, y)))
+    n = grid_intervals(v, x, y)
     slope = abs(complex(x, y)) + mu
     steps = [math.pi / n,
-             math.floor(1000 * find_integration_limit(mu, x, -1)) * 0.001 / n,
-             math.floor(1000 * find_integration_limit(-mu, x, -1)) * 0.001 / n]
+             rounded_limit(mu, x, -1, CUT_OFF_STEPS) / n,
+             rounded_limit(-mu, x, -1, CUT_OFF_STEPS) / n]
     return sum(h * h for h in steps) * slope / 12 / math.pi
 
 

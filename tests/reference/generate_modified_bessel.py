@@ -20,6 +20,7 @@ import math
 
 import mpmath as mp
 
+from bessel_grid import grid_intervals, rounded_limit
 from result_text import c_double, c_part, c_string, header
 
 mp.mp.dps = 40
@@ -56,31 +57,12 @@ CASES = [
 ]
 
 
-def grid_intervals(*args):
-    """2000 intervals per unit of the largest |a|, counted as trunc(|a| + 1), at most 400000."""
-    return 2000 * min(200, max(int(abs(a) + 1) for a in args))
-
-
-def find_integration_limit(alpha, beta, kind, max_steps=1000):
-    """The cut-off search of the calculator, in double precision."""
-    F = lambda t: (math.exp(-t) * kind + math.exp(t)) * (beta * 0.5) + alpha * t
-    t, d, last = 0.0, 0.1, 0.0
-    for _ in range(max_steps):
-        if F(t) >= 700:
-            d = 0.1 * d
-            t = last + d
-        else:
-            last = t
-            t = t + d
-        if F(t) < -4000:
-            return -1
-        if d <= 0.001:
-            return t
-    return t
+# The step limit of the cut-off search of the half-plane tails.
+CUT_OFF_STEPS = 1000
 
 
 def cut_off(alpha, beta, kind):
-    return mp.mpf(math.floor(1000 * find_integration_limit(alpha, beta, kind))) * mp.mpf(0.001)
+    return mp.mpf(rounded_limit(alpha, beta, kind, CUT_OFF_STEPS))
 
 
 def em_error(f, b, n):

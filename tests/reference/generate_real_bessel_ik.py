@@ -7,6 +7,7 @@ import sys
 import mpmath
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from bessel_grid import grid_intervals  # noqa: E402
 from bessel_texts import scientific, c_string  # noqa: E402
 
 # (nu, a): ordinary points, orders 0 and half-odd, the edges |nu| = 100 and
@@ -34,7 +35,7 @@ def poisson_error(nu, a):
     mu = abs(mpmath.mpf(nu))
     if mu == int(mu):
         return 0
-    n = 2000 * min(200, max(int(mu + 1), int(abs(a) + 1)))
+    n = grid_intervals(mu, a)
     h = mpmath.pi / 2 / n
     integral = (mpmath.besseli(mu, a) * mpmath.sqrt(mpmath.pi) * mpmath.gamma(mu + 0.5)
                 / (2 * (mpmath.mpf(a) / 2) ** mu))
