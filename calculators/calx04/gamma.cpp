@@ -10,8 +10,11 @@
 // below e^-23 of the other is dropped. For p >= |z + 1|: the continued
 // fraction e^(-p) p^z / (p + 1 - z - 1(1 - z) / (p + 3 - z - ...)) summed as
 // the differences of successive convergents. Both stop on terms within
-// 1e-10 and give "ERROR" after 10000 terms.
+// 1e-10 and give "ERROR" after 10000 terms. For |z| < 0.1, where G(z) and
+// g(p,z) both come close to 1/z, the series side is taken from
+// upper_gamma_small_order instead, which removes the 1/z analytically.
 #include "gamma.h"
+#include "upper_gamma_small_order.h"
 
 #include <cmath>
 #include <cstring>
@@ -143,6 +146,13 @@ void incomplete_gamma_evaluate(double p_in, double x_in, double y_in)
     const double W = static_cast<double>(y * L);
     const double cw = dcos(W);
     const double sw = dsin(W);
+
+    if (p < K && x * x + y * y < SMALL_ORDER * SMALL_ORDER) {
+        const ExtComplex G = upper_gamma_small_order(p, x, y);
+        write_scaled_part(result_re, 0, G.re);
+        write_scaled_part(result_im, 0, G.im);
+        return;
+    }
 
     ExtComplex S;
     if (p >= K) {
