@@ -141,18 +141,17 @@ void incomplete_gamma_evaluate(double p_in, double x_in, double y_in)
     const ExtReal x = x_in;
     const ExtReal y = y_in;
     const ExtReal K = ext_sqrt((x + 1) * (x + 1) + y * y);
-    const ExtReal L = ext_log(p);
-    const ExtReal V = x * L;
-    const double W = static_cast<double>(y * L);
-    const double cw = dcos(W);
-    const double sw = dsin(W);
-
     if (p < K && x * x + y * y < SMALL_ORDER * SMALL_ORDER) {
         const ExtComplex G = upper_gamma_small_order(p, x, y);
         write_scaled_part(result_re, 0, G.re);
         write_scaled_part(result_im, 0, G.im);
         return;
     }
+    const ExtReal L = ext_log(p);
+    const ExtReal V = x * L;
+    const double W = static_cast<double>(y * L);
+    const double cw = dcos(W);
+    const double sw = dsin(W);
 
     ExtComplex S;
     if (p >= K) {

@@ -5,7 +5,8 @@
 // so by which ln G(z) is uncertain times |G(z)| ~ 1/|z|. That costs digits
 // below |z| = 1e-4, and for |z| up to a few hundredths wherever a part of the
 // result passes through zero (the imaginary part near p = 0.54, where
-// d/dz G(p,z) at z = 0 vanishes). Here the 1/z is taken out analytically. With g(p,z) = p^z sum_{n>=0} (-p)^n / (n! (z + n)),
+// d/dz G(p,z) at z = 0 vanishes). Here the 1/z is taken out analytically.
+// With g(p,z) = p^z sum_{n>=0} (-p)^n / (n! (z + n)),
 //   G(p,z) = (G(1+z) - 1)/z - (p^z - 1)/z - p^z sum_{n>=1} (-p)^n / (n! (z + n)),
 // where
 //   ln G(1+z) = u = -gamma z + sum_{k>=2} (-1)^k zeta(k) z^k / k   (|z| < 1),
@@ -48,9 +49,10 @@ ExtReal modulus2(ExtComplex w)
     return w.re * w.re + w.im * w.im;
 }
 
-// phi(w) = (e^w - 1)/w: the power series for |w| <= 1, where e^w - 1 may
-// cancel; beyond, e^w - 1 has at least the size of 1 - 1/e and is formed
-// directly.
+// phi(w) = (e^w - 1)/w: the power series for |w| <= 1, where e^w - 1 would
+// cancel; beyond, e^w - 1 is formed directly. There Re w = x ln p <= 0 (for
+// p > 1, |w| stays below 0.01), so e^w - 1 is known to a few 1e-19 plus the
+// double rounding of Im w, and (p^z - 1)/z to about 1e-15 absolute.
 ExtComplex phi(ExtComplex w)
 {
     if (modulus2(w) <= 1) {
