@@ -22,7 +22,7 @@
 #include "beta.h"
 #include "shell/calc_definition.h"
 #include "shell/format.h"
-#include "xmath/beta_series.h"
+#include "calculators/beta_common/beta_series.h"
 #include "xmath/complex_ops.h"
 #include "xmath/double_math.h"
 #include "xmath/kernel.h"

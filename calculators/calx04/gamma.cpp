@@ -19,17 +19,15 @@
 #include <cmath>
 #include <cstring>
 
+#include "calculators/gamma_common/incomplete_gamma.h"
 #include "shell/calc_definition.h"
 #include "shell/format.h"
 #include "xmath/complex_ops.h"
-#include "xmath/gamma_cf.h"
 #include "xmath/kernel.h"
 #include "xmath/lngamma.h"
 
 namespace {
 
-constexpr ExtReal TOLERANCE = 1e-10;
-constexpr int TERM_LIMIT = 10000;
 constexpr ExtReal CUT_OFF = 23;
 
 // One part of G(z) - g(p,z): c = cos I or sin I of G(z) = e^R (c + ...), and
@@ -64,46 +62,6 @@ void write_exp_times(char* out, ExtReal V, ExtReal p, ExtReal b)
         write_log_part(out, V + ext_log(-b) - p, true);
     } else {
         std::strcpy(out, zero_text());
-    }
-}
-
-// g(p,z) / (p^z e^-p) by its power series; false after TERM_LIMIT terms.
-bool lower_series(ExtReal p, ExtReal x, ExtReal y, ExtComplex& S)
-{
-    ExtComplex t = cx_recip({x, y});
-    S = t;
-    for (int n = 1;; ++n) {
-        const ExtReal xn = x + n;
-        const ExtReal v = xn * xn + y * y;
-        t = cx_mul(t, {p * xn / v, -p * y / v});
-        S.re += t.re;
-        S.im += t.im;
-        if (n >= TERM_LIMIT) return false;
-        if (within_tolerance(t, TOLERANCE)) return true;
-    }
-}
-
-// G(p,z) / (p^z e^-p) by the continued fraction; false after TERM_LIMIT terms.
-bool upper_continued_fraction(ExtReal p, ExtReal x, ExtReal y, ExtComplex& S)
-{
-    const ExtComplex w = {p, 0};
-    const ExtComplex z = {x, y};
-    const ExtReal u = p + 1 - x;
-    const ExtReal q = u * u + y * y;
-    ExtComplex t = {u / q, y / q};
-    S = t;
-    GammaCfDenominators d;
-    gamma_cf_denominator_step(d, w, z, 1);
-    for (int k = 1;; ++k) {
-        const ExtComplex m = cx_mul(t, {k - x, -y});
-        const ExtComplex mp = cx_mul(m, d.prev);
-        const ExtComplex C = {mp.re / (k + 1), mp.im / (k + 1)};
-        gamma_cf_denominator_step(d, w, z, k + 1);
-        t = cx_div(C, d.cur);
-        S.re += t.re;
-        S.im += t.im;
-        if (k >= TERM_LIMIT) return false;
-        if (within_tolerance(t, TOLERANCE)) return true;
     }
 }
 
@@ -153,9 +111,12 @@ void incomplete_gamma_evaluate(double p_in, double x_in, double y_in)
     const double cw = dcos(W);
     const double sw = dsin(W);
 
+    // G(p,z) is G(s,w) of order s = z at the limit w = p.
+    const ExtComplex w = {p, 0};
+    const ExtComplex s = {x, y};
     ExtComplex S;
     if (p >= K) {
-        if (!upper_continued_fraction(p, x, y, S)) {
+        if (!upper_gamma_continued_fraction(w, s, S)) {
             write_failure("ERROR");
             return;
         }
@@ -164,7 +125,7 @@ void incomplete_gamma_evaluate(double p_in, double x_in, double y_in)
         return;
     }
 
-    if (!lower_series(p, x, y, S)) {
+    if (!lower_gamma_series(w, s, S)) {
         write_failure("ERROR");
         return;
     }
