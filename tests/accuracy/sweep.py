@@ -457,6 +457,35 @@ def limit_at_origin(f):
     return mpc(*parts) if not any(mpmath.isinf(p) for p in parts) else tuple(parts)
 
 
+def bessel_j(v, z):
+    n = int(v)
+    return (-1) ** n * mpmath.besselj(-v, z) if v < 0 and v == n else mpmath.besselj(v, z)
+
+
+def bessel_y(v, z):
+    n = int(v)
+    return (-1) ** n * mpmath.bessely(-v, z) if v < 0 and v == n else mpmath.bessely(v, z)
+
+
+def bessel_i(v, z):
+    return mpmath.besseli(-v, z) if v < 0 and v == int(v) else mpmath.besseli(v, z)
+
+
+def bessel_k(v, z):
+    return mpmath.besselk(abs(v), z)
+
+
+def hankel_1(v, z):
+    return mpmath.expjpi(-v) * mpmath.hankel1(-v, z) if v < 0 else mpmath.hankel1(v, z)
+
+
+def hankel_2(v, z):
+    return mpmath.expjpi(v) * mpmath.hankel2(-v, z) if v < 0 else mpmath.hankel2(v, z)
+
+
+# Negative orders through the reflections J-n = (-1)^n Jn, Y-n = (-1)^n Yn,
+# I-n = In, K-v = Kv, H(1)-v = e^(i pi v) H(1)v, H(2)-v = e^(-i pi v) H(2)v:
+# mpmath's direct sums for large negative orders can take minutes.
 def bessel_value(fn):
     def f(c, x):
         z = mpc(x["re"], x["im"])
@@ -530,6 +559,8 @@ def polygamma_value(c, x):
 
 def anger_value(c, x):
     v, z = x["v"], mpc(x["re"], x["im"])
+    if c == 0 and v == int(v):  # the Anger function of an integer order is Jn
+        return bessel_j(v, z)
     return mpmath.angerj(v, z) if c == 0 else mpmath.webere(v, z)
 
 
@@ -548,10 +579,10 @@ def expint_value(c, x):
 
 VALUES = {
     "calx01": beta_value,
-    "calx02": bessel_value({0: mpmath.besselj, 1: mpmath.bessely}),
-    "calx03": bessel_value({0: mpmath.hankel1, 1: mpmath.hankel2}),
+    "calx02": bessel_value({0: bessel_j, 1: bessel_y}),
+    "calx03": bessel_value({0: hankel_1, 1: hankel_2}),
     "calx04": gamma_value,
-    "calx05": bessel_value({0: mpmath.besseli, 1: mpmath.besselk}),
+    "calx05": bessel_value({0: bessel_i, 1: bessel_k}),
     "calx06": zeta_value,
     "calx07": struve_value,
     "calx08": incbeta_value,
@@ -804,6 +835,7 @@ def main():
     parser.add_argument("--doc", help="write the markdown table here")
     parser.add_argument("--limits", help="TSV of allowed wrong and refused counts per function and choice")
     parser.add_argument("--check", action="store_true", help="exit 1 when a count exceeds its limit")
+    parser.add_argument("--write-limits", help="write this run's wrong and refused counts as a limits table")
     args = parser.parse_args()
 
     started = time.time()
@@ -813,13 +845,17 @@ def main():
     if not rows:
         raise SystemExit("no function matches --only %s" % args.only)
     work = [(row, draw_points(row.calc, row.choice, row.k, args.points, args.seed, args.digits)) for row in rows]
-    with ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
-        shown = list(pool.map(lambda w: run_calx(args.calx, w[0], w[1]), work))
     jobs = [(row.calc.program, row.choice, p, args.timeout) for row, points in work for p in points]
+    run = lambda w: run_calx(args.calx, w[0], w[1])
     if args.jobs > 1:
+        # mpmath's references and calx's evaluations share the processors
         with multiprocessing.Pool(args.jobs) as pool:
-            refs = pool.map(reference, jobs, chunksize=1)
+            pending = pool.map_async(reference, jobs, chunksize=1)
+            with ThreadPoolExecutor(max_workers=args.jobs) as threads:
+                shown = list(threads.map(run, work))
+            refs = pending.get()
     else:
+        shown = [run(w) for w in work]
         refs = [reference(j) for j in jobs]
 
     results, at = [], 0
@@ -880,6 +916,8 @@ def report(results, args, seconds):
                         "" if err is None else mpmath.nstr(err, 3)))
     if args.doc:
         write_doc(args, results)
+    if args.write_limits:
+        write_limits(args, results)
     if args.limits:
         failed = check_limits(args.limits, results)
         if failed and args.check:
@@ -946,6 +984,17 @@ def read_limits(path):
     return limits
 
 
+def write_limits(args, results):
+    with open(args.write_limits, "w") as out:
+        out.write("# Allowed wrong and refused points per function and choice (calx11: per k) of\n")
+        out.write("# `%s`; a function not listed allows none.\n" % command_line(args))
+        out.write("# Lower a count when a fix brings it down.\n")
+        out.write("function\twrong\trefused\n")
+        for row, entries in results:
+            counts, _, _ = summary(entries)
+            out.write("%s\t%d\t%d\n" % (row.key, counts["wrong"], counts["refused"]))
+
+
 def check_limits(path, results):
     limits = read_limits(path)
     failed = False
@@ -953,6 +1002,10 @@ def check_limits(path, results):
         allowed = limits.get(row.key, {"wrong": 0, "refused": 0})
         counts, _, _ = summary(entries)
         over = [c for c in ("wrong", "refused") if counts[c] > allowed[c]]
+        under = [c for c in ("wrong", "refused") if counts[c] < allowed[c]]
+        if under:
+            print("%s: %s; lower the limit in %s" % (row.key, ", ".join(
+                "%d %s points where %d are allowed" % (counts[c], c, allowed[c]) for c in under), path))
         if not over:
             continue
         failed = True
