@@ -454,7 +454,7 @@ def limit_at_origin(f):
             parts.append(mpf(0))
         else:
             parts.append(p)
-    return mpc(*parts) if not any(mpmath.isinf(p) for p in parts) else tuple(parts)
+    return tuple(parts)
 
 
 def bessel_j(v, z):
@@ -475,11 +475,18 @@ def bessel_k(v, z):
     return mpmath.besselk(abs(v), z)
 
 
+# The kind that decays (H(1) for Im z > 0, H(2) for Im z < 0) through
+# H(1)v(z) = -(2i/pi) e^(-i pi v/2) Kv(-iz), H(2)v(z) = (2i/pi) e^(i pi v/2) Kv(iz):
+# as J +- iY it cancels far below the precision of J and Y.
 def hankel_1(v, z):
+    if z.imag > 0:
+        return -2j / mpmath.pi * mpmath.expjpi(-v / 2) * mpmath.besselk(abs(v), -1j * z)
     return mpmath.expjpi(-v) * mpmath.hankel1(-v, z) if v < 0 else mpmath.hankel1(v, z)
 
 
 def hankel_2(v, z):
+    if z.imag < 0:
+        return 2j / mpmath.pi * mpmath.expjpi(v / 2) * mpmath.besselk(abs(v), 1j * z)
     return mpmath.expjpi(v) * mpmath.hankel2(-v, z) if v < 0 else mpmath.hankel2(v, z)
 
 
@@ -500,7 +507,7 @@ def bessel_value(fn):
 def struve_value(c, x):
     v, z = x["v"], mpc(x["re"], x["im"])
     if z == 0:
-        return mpc(0)
+        return (mpf(0), mpf(0))
     # Both with the principal power z^(v+1): Lv(z) = exp(-i(v+1)pi/2) Hv(iz)
     # holds as it stands for Re z >= 0 only, and the program takes the
     # angle of iz as arg z + pi/2 to keep the principal branch on the left.
@@ -512,7 +519,7 @@ def beta_value(c, x):
     if c == 0:
         return mpmath.beta(p, q)
     if x["x"] == 0:
-        return mpc(0)
+        return (mpf(0), mpf(0))
     return mpmath.betainc(p, q, 0, x["x"])
 
 
@@ -653,9 +660,19 @@ def reference(job):
         for dps in PRECISIONS:
             try:
                 with mpmath.workdps(dps):
-                    now = candidates(f(choice, x))
+                    result = f(choice, x)
+                    now = candidates(result)
+                if isinstance(result, tuple):  # a value known exactly: a limit or a closed form
+                    return now
             except (ZeroDivisionError, ValueError, mpmath.libmp.NoConvergence, OverflowError) as e:
                 why = "mpmath: %s" % type(e).__name__
+                previous = None
+                continue
+            if dps == PRECISIONS[-1] and all(re_ == 0 and im_ == 0 for re_, im_ in now):
+                return now
+            if all(re_ == 0 and im_ == 0 for re_, im_ in now):
+                # an exact zero from a sum that cancelled completely at this
+                # precision; a true zero stays zero at the highest one
                 previous = None
                 continue
             level = agreement(previous, now) if previous is not None else None
@@ -815,7 +832,12 @@ def run_calx(calx, row, points):
     out = subprocess.run(args, input=lines, capture_output=True, text=True).stdout.splitlines()
     results = []
     for line in out:
-        results.append(None if line.startswith("error:") else tuple(line.split("\t")))
+        if line.startswith("error:"):
+            # drawn points are admissible: a refusal here is a fault of the drawing
+            print("%s refused its input: %s" % (row.key, line), file=sys.stderr)
+            results.append(None)
+        else:
+            results.append(tuple(line.split("\t")))
     if len(results) != len(points):
         raise SystemExit("calx gave %d lines for %d points of %s" % (len(results), len(points), row.key))
     return results
