@@ -899,10 +899,15 @@ def summary(entries):
     for p, t, ref, cls, err in entries:
         counts[cls] += 1
         if err is not None and cls in ("correct", "close", "fair", "wrong") and not mpmath.isinf(err):
-            errors.append(float(err))
-    peak = max(errors) if errors else 0.0
-    rms = math.sqrt(sum(e * e for e in errors) / len(errors)) if errors else 0.0
+            errors.append(err)
+    # kept as mpmath numbers: a wrong value can be off by far more than 1e308
+    peak = max(errors) if errors else mpf(0)
+    rms = mpmath.sqrt(mpmath.fsum(e * e for e in errors) / len(errors)) if errors else mpf(0)
     return counts, peak, rms
+
+
+def sci(x):
+    return "%.2e" % x if abs(x) < mpf("1e300") else mpmath.nstr(x, 3)
 
 
 def worst(entries, n):
@@ -923,8 +928,8 @@ def report(results, args, seconds):
     print(header)
     for row, entries in results:
         counts, peak, rms = summary(entries)
-        print("%-10s %6d %s  %-9.2e %-9.2e" % (
-            row.key, len(entries), " ".join("%7d" % counts[c] for c in CLASSES), peak, rms))
+        print("%-10s %6d %s  %-9s %-9s" % (
+            row.key, len(entries), " ".join("%7d" % counts[c] for c in CLASSES), sci(peak), sci(rms)))
     print("%d points in %.0f s" % (sum(len(e) for _, e in results), seconds))
 
     if args.tsv:
@@ -979,8 +984,8 @@ def write_doc(args, results):
                                                                        if err is not None and not mpmath.isinf(err)
                                                                        else ""))
                                  for p, t, ref, cls, err in worst(entries, 3)) or "none"
-        lines.append("| %s %s | %s | %d | %.1e | %.1e | %s | %s |" % (
-            row.key, row.title, row.domain(), n, peak, rms, " | ".join(share(c) for c in CLASSES), worst_text))
+        lines.append("| %s %s | %s | %d | %s | %s | %s | %s |" % (
+            row.key, row.title, row.domain(), n, mpmath.nstr(peak, 2), mpmath.nstr(rms, 2), " | ".join(share(c) for c in CLASSES), worst_text))
     with open(args.doc, "w") as out:
         out.write("\n".join(lines) + "\n")
 
