@@ -2,7 +2,6 @@
 // calx05, calx12): values that their trapezoid sums cannot resolve show
 // "ERROR", and what is shown agrees with mpmath.
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -73,27 +72,35 @@ const SweepRow sweep_rows[] = {
 };
 
 // 100 random admissible points of each of the eight functions against
-// mpmath. Prints the share of points that show "ERROR" and of shown points
-// off by more than TOLERANCE of the value's modulus. Those must not occur
-// where the trapezoid error is below the seventh digit (calx02, calx05 Kv,
-// calx12); for calx03 and calx05 Iv the O(h^2) trapezoid error, which the
-// rounding guard does not measure, still shows at some points (the decaying
-// Hankel kind at |Im z| near 10, Iv of large non-integer order at small
-// Re z), and they are only counted.
+// mpmath: a shown point agrees when each part is within the function's
+// tolerance of the value's modulus. The trapezoid error is below the seventh
+// digit for calx02, calx05 Kv and calx12, which must agree everywhere; for
+// calx03 and calx05 Iv the O(h^2) trapezoid error, which the rounding guard
+// does not measure, still shows at some points (the decaying Hankel kind at
+// |Im z| near 10, Iv of large non-integer order at small Re z). The caps are
+// today's counts of points that show "ERROR" and of shown points that do not
+// agree; lower them as the evaluation improves.
 TEST(BesselGuard, RandomPointsShowErrorOrAgreeWithMpmath)
 {
-    constexpr long double TOLERANCE = 2e-6;
-    const char* names[] = {"calx02 Jv", "calx02 Nv", "calx03 Hv(1)", "calx03 Hv(2)",
-                           "calx05 Iv", "calx05 Kv", "calx12 Jv",    "calx12 Ev"};
-    const bool asserted[] = {true, true, false, false, false, true, true, true};
-    int errors[8] = {}, points[8] = {}, off[8] = {};
+    struct Function {
+        const char* name;
+        long double tolerance;
+        int max_errors, max_off;
+    };
+    const Function functions[] = {
+        {"calx02 Jv", 2e-6, 8, 0},     {"calx02 Nv", 2e-6, 9, 0},  {"calx03 Hv(1)", 2e-6, 16, 7},
+        {"calx03 Hv(2)", 2e-6, 30, 16}, {"calx05 Iv", 2e-6, 19, 3}, {"calx05 Kv", 2e-6, 25, 0},
+        {"calx12 Jv", 2e-6, 3, 0},      {"calx12 Ev", 2e-6, 5, 0},
+    };
+    SweepTally tally[8];
     for (const SweepRow& row : sweep_rows) {
         const int function =
             (row.calculator == 2 ? 0 : row.calculator == 3 ? 2 : row.calculator == 5 ? 4 : 6) + row.choice;
-        ++points[function];
         const ResultTexts r = evaluate_texts(*definition_of(row.calculator), {row.v, row.x, row.y}, row.choice);
+        const std::string where = "v z: " + point_text({row.v, row.x, row.y}) + ": " + r.re + " " + r.im +
+                                  " against " + row.re + " " + row.im;
         if (r.error) {
-            ++errors[function];
+            tally[function].fail(where);
             EXPECT_EQ(r.re, "ERROR");
             EXPECT_EQ(r.im, "ERROR");
             continue;
@@ -101,20 +108,16 @@ TEST(BesselGuard, RandomPointsShowErrorOrAgreeWithMpmath)
         const long double ref[2] = {std::strtold(row.re, nullptr), std::strtold(row.im, nullptr)};
         const std::string shown[2] = {r.re, r.im};
         const long double size = std::hypot(ref[0], ref[1]);
-        bool agrees = true;
         for (int k = 0; k < 2; ++k) {
             const long double value = std::strtold(shown[k].c_str(), nullptr);
-            if (!(std::fabs(value - ref[k]) <= TOLERANCE * size)) agrees = false;
-        }
-        if (!agrees) ++off[function];
-        if (asserted[function]) {
-            EXPECT_TRUE(agrees) << names[function] << " v " << row.v << " z " << row.x << " " << row.y << ": "
-                                << shown[0] << " " << shown[1] << " against " << row.re << " " << row.im;
+            if (!(std::fabs(value - ref[k]) <= functions[function].tolerance * size)) {
+                tally[function].miss(where);
+                break;
+            }
         }
     }
     for (int f = 0; f < 8; ++f) {
-        std::printf("%-13s %3d of %3d points show ERROR, %d shown ones off by more than 2e-6\n", names[f],
-                    errors[f], points[f], off[f]);
+        expect_within_caps(tally[f], functions[f].name, functions[f].max_errors, functions[f].max_off);
     }
 }
 

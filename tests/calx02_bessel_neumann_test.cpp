@@ -126,15 +126,21 @@ TEST(Calx02, RealArgumentsAndTinyPartsShowZero)
     EXPECT_EQ(tiny.im, "ERROR");
 }
 
+// Where v - 1 and v + 1 are admissible and z != 0, the shown values of the
+// three orders satisfy C(v-1) + C(v+1) = (2v/z) C(v) (C = J or N) within
+// TOLERANCE of the largest term. The caps are today's counts of points with
+// an "ERROR" among their evaluations and of points off the recurrence.
 TEST(Calx02, RandomAdmissibleInputsGiveResultTexts)
 {
+    constexpr long double TOLERANCE = 5e-6;
+    const int max_failed[] = {2, 3}, max_off[] = {17, 16};
+    SweepTally tally[2];
     std::mt19937 random(2);
     // Exact zeros, integers and half-integers, values spread over a range
     // and magnitudes spread over many decades. The grids grow with the
     // inputs, so one point in ten spans the whole admissible range and the
     // others stay within 10 in magnitude (CI time).
     auto pick = [&](double low, double high) { return pick_admissible(random, low, high); };
-    int evaluated = 0;
     for (int k = 0; k < 200; ++k) {
         const double scale = k % 10 == 0 ? 1 : 0.1;
         const double v = pick(-100, 100) * scale;
@@ -142,14 +148,31 @@ TEST(Calx02, RandomAdmissibleInputsGiveResultTexts)
         const double y = pick(-100, 100) * scale;
         const int choice = k % 2;
         const ResultTexts r = evaluate_texts(calx02_definition, {v, x, y}, choice);
+        const std::string where = "v z: " + point_text({v, x, y}) + " choice " + std::to_string(choice);
         for (const std::string& text : {r.re, r.im}) {
             EXPECT_TRUE(is_number_text(text) || text == "+infinity" || text == "-infinity" ||
                         text == "ERROR")
-                << "v " << v << " z " << x << " " << y << " choice " << choice << ": " << text;
+                << where << ": " << text;
         }
-        ++evaluated;
+        if (std::fabs(v) > 99 || (x == 0 && y == 0)) {
+            if (r.re == "ERROR") tally[choice].fail(where);
+            continue;
+        }
+        const ResultTexts below = evaluate_texts(calx02_definition, {v - 1, x, y}, choice);
+        const ResultTexts above = evaluate_texts(calx02_definition, {v + 1, x, y}, choice);
+        std::complex<long double> c, c_below, c_above;
+        if (!shown_value(r, c) || !shown_value(below, c_below) || !shown_value(above, c_above)) {
+            tally[choice].fail(where);
+            continue;
+        }
+        const std::complex<long double> z(x, y);
+        if (!sums_to_zero({c_below, c_above, -2.0L * static_cast<long double>(v) / z * c}, TOLERANCE)) {
+            tally[choice].miss(where + ": " + below.re + " " + below.im + ", " + r.re + " " + r.im + ", " +
+                               above.re + " " + above.im);
+        }
     }
-    EXPECT_EQ(evaluated, 200);
+    expect_within_caps(tally[0], "Jv", max_failed[0], max_off[0]);
+    expect_within_caps(tally[1], "Nv", max_failed[1], max_off[1]);
 }
 
 TEST(Calx02, CommandLineComputesIt)

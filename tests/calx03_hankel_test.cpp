@@ -9,6 +9,7 @@
 #include "bessel_reference.h"
 #include "result_texts.h"
 
+extern const CalcDefinition calx02_definition;
 extern const CalcDefinition calx03_definition;
 
 namespace {
@@ -102,8 +103,15 @@ TEST(Calx03, NegativeOrders)
     EXPECT_EQ(minus_half.im, half.re);
 }
 
+// Both kinds at each point: away from z = 0 their shown values satisfy
+// Hv(1;z) + Hv(2;z) = 2 Jv(z), with Jv from calx02, within TOLERANCE of the
+// largest term. The caps are today's counts of points with an "ERROR" among
+// the three evaluations and of points off the identity.
 TEST(Calx03, RandomAdmissibleInputsGiveResultTexts)
 {
+    constexpr long double TOLERANCE = 5e-6;
+    constexpr int MAX_FAILED = 16, MAX_OFF = 0;
+    SweepTally tally;
     std::mt19937 random(3);
     // As in the calx02 sweep: zeros, integers and half-integers, spread
     // values and many decades; one point in ten spans the whole range.
@@ -113,13 +121,27 @@ TEST(Calx03, RandomAdmissibleInputsGiveResultTexts)
         const double v = pick(-100, 100) * scale;
         const double x = pick(0, 1000) * scale * (k % 10 == 0 ? 1 : 0.1);
         const double y = pick(-100, 100) * scale;
-        const ResultTexts r = evaluate_texts(calx03_definition, {v, x, y}, k % 2);
-        for (const std::string& text : {r.re, r.im}) {
+        const std::string where = "v z: " + point_text({v, x, y});
+        const ResultTexts first = evaluate_texts(calx03_definition, {v, x, y}, 0);
+        const ResultTexts second = evaluate_texts(calx03_definition, {v, x, y}, 1);
+        for (const std::string& text : {first.re, first.im, second.re, second.im}) {
             EXPECT_TRUE(is_number_text(text) || text == "+infinity" || text == "-infinity" ||
                         text == "ERROR")
-                << "v " << v << " z " << x << " " << y << " choice " << k % 2 << ": " << text;
+                << where << ": " << text;
+        }
+        if (x == 0 && y == 0) continue;
+        const ResultTexts j = evaluate_texts(calx02_definition, {v, x, y}, 0);
+        std::complex<long double> h1, h2, jv;
+        if (!shown_value(first, h1) || !shown_value(second, h2) || !shown_value(j, jv)) {
+            tally.fail(where);
+            continue;
+        }
+        if (!sums_to_zero({h1, h2, -2.0L * jv}, TOLERANCE)) {
+            tally.miss(where + ": " + first.re + " " + first.im + ", " + second.re + " " + second.im + ", J " +
+                       j.re + " " + j.im);
         }
     }
+    expect_within_caps(tally, "Hv(1) + Hv(2) = 2 Jv", MAX_FAILED, MAX_OFF);
 }
 
 TEST(Calx03, CommandLineComputesIt)

@@ -171,9 +171,15 @@ TEST(ModifiedBessel, NegativeIntegerOrderOnTheImaginaryAxisIsThePositiveOne)
 
 // Random admissible inputs, magnitudes spread over many orders, edges and
 // zeros mixed in: every text is a result, a zero text, "+infinity",
-// "-infinity" (z = 0) or "ERROR".
+// "-infinity" (z = 0) or "ERROR". Where v + 1 is admissible and z != 0 the
+// shown values satisfy the Wronskian Iv Kv+1 + Iv+1 Kv = 1/z within
+// TOLERANCE of the largest term. The caps are today's counts of points with
+// an "ERROR" among the four evaluations and of points off the Wronskian.
 TEST(ModifiedBessel, RandomAdmissibleInputsGiveResultOrFailureTexts)
 {
+    constexpr long double TOLERANCE = 5e-6;
+    constexpr int MAX_FAILED = 4, MAX_OFF = 23;
+    SweepTally tally;
     std::mt19937 random(5);
     std::uniform_real_distribution<double> unit(0, 1);
     auto spread = [&](double top) {
@@ -183,21 +189,40 @@ TEST(ModifiedBessel, RandomAdmissibleInputsGiveResultOrFailureTexts)
         return top * std::pow(10.0, -8 * unit(random));
     };
     auto sign = [&] { return unit(random) < 0.5 ? -1.0 : 1.0; };
+    auto shown = [](std::complex<long double>& value) { return shown_value(result_re, result_im, value); };
     for (int k = 0; k < 70; ++k) {
         const double v = sign() * spread(100) * (unit(random) < 0.7 ? 0.1 : 1);
         const double x = spread(100) * (unit(random) < 0.7 ? 0.1 : 1);
         const double y = sign() * spread(100) * (unit(random) < 0.7 ? 0.1 : 1);
+        const std::string where = "v z: " + point_text({v, x, y});
+        std::complex<long double> values[2][2];  // [order v, v + 1][Iv, Kv]
+        bool all_shown = true;
         for (bool for_k : {false, true}) {
-            SCOPED_TRACE("v = " + std::to_string(v) + ", z = " + std::to_string(x) + " + " +
-                         std::to_string(y) + "i" + (for_k ? ", Kv" : ", Iv"));
+            SCOPED_TRACE(where + (for_k ? ", Kv" : ", Iv"));
             evaluate(v, x, y, for_k);
             for (const std::string text : {result_re, result_im}) {
                 EXPECT_TRUE(is_number_text(text) || text == "ERROR" ||
                             (x == 0 && y == 0 && (text == "+infinity" || text == "-infinity")))
                     << text;
             }
+            all_shown = shown(values[0][for_k]) && all_shown;
+            if (v + 1 <= 100) {
+                evaluate(v + 1, x, y, for_k);
+                all_shown = shown(values[1][for_k]) && all_shown;
+            }
+        }
+        if (x == 0 && y == 0) continue;
+        if (!all_shown) {
+            tally.fail(where);
+            continue;
+        }
+        if (v + 1 > 100) continue;
+        const std::complex<long double> z(x, y);
+        if (!sums_to_zero({values[0][0] * values[1][1], values[1][0] * values[0][1], -1.0L / z}, TOLERANCE)) {
+            tally.miss(where);
         }
     }
+    expect_within_caps(tally, "Iv Kv+1 + Iv+1 Kv = 1/z", MAX_FAILED, MAX_OFF);
 }
 
 TEST(ModifiedBessel, CommandLineTextsAndRanges)

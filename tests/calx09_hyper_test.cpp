@@ -125,9 +125,18 @@ TEST(Hyper, CommandLineChecksC)
 
 // Random admissible inputs, three in four near the unit disc (far points
 // cost some ten milliseconds each): every text is a number, a zero text or
-// "NOT CONVERGED".
+// "NOT CONVERGED". Where a - 1 and a + 1 are admissible the shown values of
+// the three parameters a satisfy the contiguous relations
+//   (c-a) M(a-1) + (2a-c+z) M(a) - a M(a+1) = 0                 (confluent)
+//   (c-a) F(a-1) + (2a-c+(b-a)z) F(a) + a(z-1) F(a+1) = 0        (Gauss)
+// within TOLERANCE of the largest term. The caps are today's counts of points
+// with "NOT CONVERGED" among the three evaluations and of points off the
+// relation.
 TEST(Hyper, SweepShowsOnlyResultTexts)
 {
+    constexpr long double TOLERANCE = 5e-6;
+    const int max_failed[] = {0, 112}, max_off[] = {0, 2};
+    SweepTally tally[2];
     std::mt19937 generator(9);
     std::uniform_real_distribution<double> re(-100, 100), im(-40, 40), near(-3, 3), parameter(-10, 10);
     for (int k = 0; k < 200; ++k) {
@@ -136,16 +145,40 @@ TEST(Hyper, SweepShowsOnlyResultTexts)
         const double y = close ? near(generator) : im(generator);
         const double a = parameter(generator), b = parameter(generator), c = parameter(generator);
         for (int function : {0, 1}) {
-            evaluate(function, x, y, a, b, c);
             const ::testing::Message where = ::testing::Message()
                                              << function << ": " << x << " " << y << " " << a
                                              << " " << b << " " << c;
-            for (const char* text : {result_re, result_im}) {
-                EXPECT_TRUE(is_number_text(text) || std::string(text) == "NOT CONVERGED")
-                    << where << text;
+            std::complex<long double> values[3];  // at a - 1, a, a + 1
+            bool all_shown = true;
+            for (int shift : {0, -1, 1}) {
+                if (shift != 0 && std::fabs(a + shift) > 10) continue;
+                evaluate(function, x, y, a + shift, b, c);
+                if (shift == 0) {
+                    for (const char* text : {result_re, result_im}) {
+                        EXPECT_TRUE(is_number_text(text) || std::string(text) == "NOT CONVERGED")
+                            << where << text;
+                    }
+                }
+                all_shown = shown_value(result_re, result_im, values[shift + 1]) && all_shown;
             }
+            if (!all_shown) {
+                tally[function].fail(where.GetString());
+                continue;
+            }
+            if (std::fabs(a) > 9) continue;
+            const std::complex<long double> z(x, y);
+            const long double A = a, B = b, C = c;
+            const bool holds =
+                function == 0
+                    ? sums_to_zero({(C - A) * values[0], (2 * A - C + z) * values[1], -A * values[2]}, TOLERANCE)
+                    : sums_to_zero({(C - A) * values[0], (2 * A - C + (B - A) * z) * values[1],
+                                    A * (z - 1.0L) * values[2]},
+                                   TOLERANCE);
+            if (!holds) tally[function].miss(where.GetString());
         }
     }
+    expect_within_caps(tally[0], "F(a,c;z)", max_failed[0], max_off[0]);
+    expect_within_caps(tally[1], "F(a,b,c;z)", max_failed[1], max_off[1]);
 }
 
 }  // namespace

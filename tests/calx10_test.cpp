@@ -88,9 +88,16 @@ TEST(Calx10, TabulationRowsUseTheFixedWidthForm)
 }
 
 // Random admissible inputs, the edges of the ranges among them: every text
-// is a number or "NOT CONVERGED", never "nan" or "inf".
+// is a number or "NOT CONVERGED", never "nan" or "inf". Where p + 1 is
+// admissible the shown values satisfy g(z,p+1) = p g(z,p) - z^p e^-z within
+// TOLERANCE of the largest term (z^p e^-z formed here in long double on the
+// logarithmic scale). The caps are today's counts of points with
+// "NOT CONVERGED" in either evaluation and of points off the recurrence.
 TEST(Calx10, AdmissibleInputsGiveResultTexts)
 {
+    constexpr long double TOLERANCE = 5e-6;
+    constexpr int MAX_FAILED = 0, MAX_OFF = 0;
+    SweepTally tally;
     std::mt19937 random(10);
     std::uniform_real_distribution<double> order(1e-9, 1000), small(1e-9, 5), unit(0, 1),
         sign(-1, 1);
@@ -101,14 +108,29 @@ TEST(Calx10, AdmissibleInputsGiveResultTexts)
         const double x = k % 9 == 0 ? 10000 : std::max(unit(random) * scale, 1e-10);
         const double y = k % 11 == 0 ? -10000 : sign(random) * scale * (k % 3 == 0 ? 0 : 1);
         const bool tabulating = k % 7 == 0;
+        const std::string where = "p z: " + point_text({p, x, y});
         const ResultTexts texts = lower_gamma(p, x, y, tabulating);
         if (texts.re == "NOT CONVERGED") {
             EXPECT_EQ(texts.im, texts.re);
+            tally.fail(where);
             continue;
         }
         EXPECT_TRUE(is_number_text(texts.re, tabulating)) << p << " " << x << " " << y << " " << texts.re;
         EXPECT_TRUE(is_number_text(texts.im, tabulating)) << p << " " << x << " " << y << " " << texts.im;
+        if (p + 1 > 1000) continue;
+        const ResultTexts next = lower_gamma(p + 1, x, y);
+        std::complex<long double> g, g_next;
+        if (!shown_value(texts.re, texts.im, g, tabulating) || !shown_value(next, g_next)) {
+            tally.fail(where);
+            continue;
+        }
+        const std::complex<long double> z(x, y);
+        const std::complex<long double> power = std::exp(static_cast<long double>(p) * std::log(z) - z);
+        if (!sums_to_zero({g_next, -static_cast<long double>(p) * g, power}, TOLERANCE)) {
+            tally.miss(where + ": " + texts.re + " " + texts.im + ", " + next.re + " " + next.im);
+        }
     }
+    expect_within_caps(tally, "g(z,p+1) = p g(z,p) - z^p e^-z", MAX_FAILED, MAX_OFF);
 }
 
 TEST(Calx10, DefinitionTexts)

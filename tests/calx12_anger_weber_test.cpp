@@ -95,9 +95,18 @@ TEST(AngerWeber, ValuesBelowTheRoundingOfTheSumFail)
 // Random admissible inputs, with |v|, Re z and |Im z| spread over many
 // orders of magnitude and the edges and zeros mixed in: every text is a
 // result or a zero text, or both are "ERROR" (values far below the rounding
-// of their sums, such as J100 of small arguments).
+// of their sums, such as J100 of small arguments). Where v - 1 and v + 1 are
+// admissible and z != 0 the shown values satisfy the recurrences
+//   Jv-1 + Jv+1 = (2v/z) Jv - (2/(pi z)) sin(v pi)
+//   Ev-1 + Ev+1 = (2v/z) Ev - (2/(pi z)) (1 - cos(v pi))
+// within TOLERANCE of the largest term. The caps are today's counts of
+// points with "ERROR" among the three evaluations and of points off the
+// recurrence.
 TEST(AngerWeber, RandomAdmissibleInputsGiveResultTexts)
 {
+    constexpr long double TOLERANCE = 5e-6;
+    const int max_failed[] = {7, 2}, max_off[] = {0, 0};
+    SweepTally tally[2];
     std::mt19937 random(12);
     std::uniform_real_distribution<double> unit(0, 1);
     auto spread = [&](double top) {
@@ -112,18 +121,41 @@ TEST(AngerWeber, RandomAdmissibleInputsGiveResultTexts)
         const double x = spread(1000) * (unit(random) < 0.8 ? 0.01 : 1);
         const double y = sign() * spread(100);
         for (bool weber : {false, true}) {
-            SCOPED_TRACE("v = " + std::to_string(v) + ", z = " + std::to_string(x) + " + " +
-                         std::to_string(y) + "i" + (weber ? ", Ev" : ", Jv"));
+            const std::string where = "v z: " + point_text({v, x, y}) + (weber ? ", Ev" : ", Jv");
+            SCOPED_TRACE(where);
             evaluate(v, x, y, weber);
             if (calc_error) {
                 EXPECT_STREQ(result_re, "ERROR");
                 EXPECT_STREQ(result_im, "ERROR");
+                tally[weber].fail(where);
                 continue;
             }
             EXPECT_TRUE(is_number_text(result_re)) << result_re;
             EXPECT_TRUE(is_number_text(result_im)) << result_im;
+            if (std::fabs(v) > 99 || (x == 0 && y == 0)) continue;
+            std::complex<long double> values[3];  // at v - 1, v, v + 1
+            bool all_shown = shown_value(result_re, result_im, values[1]);
+            for (int shift : {-1, 1}) {
+                evaluate(v + shift, x, y, weber);
+                all_shown = shown_value(result_re, result_im, values[shift + 1]) && all_shown;
+            }
+            if (!all_shown) {
+                tally[weber].fail(where);
+                continue;
+            }
+            const long double pi = 3.141592653589793238462643383279503L;
+            const std::complex<long double> z(x, y);
+            const long double angle = static_cast<long double>(v) * pi;
+            const long double free_term = weber ? 1 - std::cos(angle) : std::sin(angle);
+            if (!sums_to_zero({values[0], values[2], -2.0L * static_cast<long double>(v) / z * values[1],
+                               2.0L / (pi * z) * free_term},
+                              TOLERANCE)) {
+                tally[weber].miss(where);
+            }
         }
     }
+    expect_within_caps(tally[0], "Anger Jv", max_failed[0], max_off[0]);
+    expect_within_caps(tally[1], "Weber Ev", max_failed[1], max_off[1]);
 }
 
 TEST(AngerWeber, CommandLineTextsAndRanges)

@@ -152,9 +152,16 @@ TEST(ErfDefinition, ChecksTheRangeAndPrintsTheFileLines)
 }
 
 // Random points of the admissible square, for both functions: every text is
-// a number, a zero text or "NOT CONVERGED".
+// a number, a zero text or "NOT CONVERGED", and the two shown values satisfy
+// Erf(z) + Erfc(z) = sqrt(pi)/2 within TOLERANCE of the largest term. The
+// caps are today's counts of points with "NOT CONVERGED" in either function
+// and of points off the sum.
 TEST_F(ErfTest, SweepShowsOnlyResultTexts)
 {
+    constexpr long double TOLERANCE = 5e-6;
+    constexpr int MAX_FAILED = 0, MAX_OFF = 0;
+    const std::complex<long double> half_root_pi = 0.8862269254527580136490837416705725913990L;
+    SweepTally tally;
     std::mt19937 generator(13);
     std::uniform_real_distribution<double> wide(-100, 100);
     std::uniform_real_distribution<double> near(-7, 7);
@@ -162,14 +169,24 @@ TEST_F(ErfTest, SweepShowsOnlyResultTexts)
         const bool close = k % 2 == 0;
         const double x = close ? near(generator) : wide(generator);
         const double y = close ? near(generator) : wide(generator);
+        const std::string where = "z: " + point_text({x, y});
+        std::complex<long double> values[2];
+        bool all_shown = true;
         for (int function : {0, 1}) {
             evaluate(x, y, function);
             for (const char* text : {result_re, result_im}) {
                 EXPECT_TRUE(is_number_text(text) || std::string(text) == "NOT CONVERGED")
                     << x << " " << y << " " << function << ": " << text;
             }
+            all_shown = shown_value(result_re, result_im, values[function]) && all_shown;
         }
+        if (!all_shown) {
+            tally.fail(where);
+            continue;
+        }
+        if (!sums_to_zero({values[0], values[1], -half_root_pi}, TOLERANCE)) tally.miss(where);
     }
+    expect_within_caps(tally, "Erf + Erfc = sqrt(pi)/2", MAX_FAILED, MAX_OFF);
 }
 
 }  // namespace

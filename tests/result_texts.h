@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <complex>
+#include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
 #include <random>
@@ -93,6 +96,74 @@ inline bool is_number_text(const std::string& text, bool tabulating = false)
     static const std::regex normal("-?[1-9](\\.[0-9]{0,5}[1-9])?E[+-][0-9]{2,}|0E\\+00");
     static const std::regex fixed("[ -][0-9]\\.[0-9]{6}E[+-][0-9]{2,}");
     return std::regex_match(text, tabulating ? fixed : normal);
+}
+
+// The value a pair of result texts shows; false for a failure text or an
+// infinity.
+inline bool shown_value(const std::string& re, const std::string& im, std::complex<long double>& value,
+                        bool tabulating = false)
+{
+    if (!is_number_text(re, tabulating) || !is_number_text(im, tabulating)) return false;
+    value = {std::strtold(re.c_str(), nullptr), std::strtold(im.c_str(), nullptr)};
+    return true;
+}
+
+inline bool shown_value(const ResultTexts& texts, std::complex<long double>& value)
+{
+    return shown_value(texts.re, texts.im, value);
+}
+
+// Terms that an identity makes sum to zero do so within `tolerance` of the
+// largest of them. Shown parts are rounded to seven digits, so a few 1e-7 of
+// the largest term is the floor of any tolerance.
+inline bool sums_to_zero(std::initializer_list<std::complex<long double>> terms, long double tolerance)
+{
+    std::complex<long double> sum = 0;
+    long double largest = 0;
+    for (const std::complex<long double>& term : terms) {
+        sum += term;
+        largest = std::max(largest, std::abs(term));
+    }
+    return std::abs(sum) <= tolerance * largest;
+}
+
+// The inputs of a point, each with the 17 digits that give back its double.
+inline std::string point_text(std::initializer_list<double> values)
+{
+    std::string text;
+    char buffer[32];
+    for (double value : values) {
+        std::snprintf(buffer, sizeof buffer, "%.17g", value);
+        text += (text.empty() ? "" : " ") + std::string(buffer);
+    }
+    return text;
+}
+
+// A random sweep's counts of points that show a failure text and of points
+// whose values miss their check, with the first few of each for the report.
+struct SweepTally {
+    int failed = 0;
+    int off = 0;
+    std::string failed_points;
+    std::string off_points;
+
+    void fail(const std::string& where)
+    {
+        if (++failed <= 10) failed_points += "\n    " + where;
+    }
+    void miss(const std::string& where)
+    {
+        if (++off <= 10) off_points += "\n    " + where;
+    }
+};
+
+// The counts stay within their caps (today's levels: lower a cap when a
+// change brings its count down).
+inline void expect_within_caps(const SweepTally& tally, const std::string& function, int max_failed,
+                               int max_off)
+{
+    EXPECT_LE(tally.failed, max_failed) << function << ": points with a failure text" << tally.failed_points;
+    EXPECT_LE(tally.off, max_off) << function << ": points whose values miss" << tally.off_points;
 }
 
 // Runs `calx args...` and returns its exit status with what it printed.

@@ -454,9 +454,45 @@ def limit_at_origin(f):
             parts.append(mpf(0))
         else:
             parts.append(p)
-    return mpc(*parts) if not any(mpmath.isinf(p) for p in parts) else tuple(parts)
+    return tuple(parts)
 
 
+def bessel_j(v, z):
+    n = int(v)
+    return (-1) ** n * mpmath.besselj(-v, z) if v < 0 and v == n else mpmath.besselj(v, z)
+
+
+def bessel_y(v, z):
+    n = int(v)
+    return (-1) ** n * mpmath.bessely(-v, z) if v < 0 and v == n else mpmath.bessely(v, z)
+
+
+def bessel_i(v, z):
+    return mpmath.besseli(-v, z) if v < 0 and v == int(v) else mpmath.besseli(v, z)
+
+
+def bessel_k(v, z):
+    return mpmath.besselk(abs(v), z)
+
+
+# The kind that decays (H(1) for Im z > 0, H(2) for Im z < 0) through
+# H(1)v(z) = -(2i/pi) e^(-i pi v/2) Kv(-iz), H(2)v(z) = (2i/pi) e^(i pi v/2) Kv(iz):
+# as J +- iY it cancels far below the precision of J and Y.
+def hankel_1(v, z):
+    if z.imag > 0:
+        return -2j / mpmath.pi * mpmath.expjpi(-v / 2) * mpmath.besselk(abs(v), -1j * z)
+    return mpmath.expjpi(-v) * mpmath.hankel1(-v, z) if v < 0 else mpmath.hankel1(v, z)
+
+
+def hankel_2(v, z):
+    if z.imag < 0:
+        return 2j / mpmath.pi * mpmath.expjpi(v / 2) * mpmath.besselk(abs(v), 1j * z)
+    return mpmath.expjpi(v) * mpmath.hankel2(-v, z) if v < 0 else mpmath.hankel2(v, z)
+
+
+# Negative orders through the reflections J-n = (-1)^n Jn, Y-n = (-1)^n Yn,
+# I-n = In, K-v = Kv, H(1)-v = e^(i pi v) H(1)v, H(2)-v = e^(-i pi v) H(2)v:
+# mpmath's direct sums for large negative orders can take minutes.
 def bessel_value(fn):
     def f(c, x):
         z = mpc(x["re"], x["im"])
@@ -471,7 +507,7 @@ def bessel_value(fn):
 def struve_value(c, x):
     v, z = x["v"], mpc(x["re"], x["im"])
     if z == 0:
-        return mpc(0)
+        return (mpf(0), mpf(0))
     # Both with the principal power z^(v+1): Lv(z) = exp(-i(v+1)pi/2) Hv(iz)
     # holds as it stands for Re z >= 0 only, and the program takes the
     # angle of iz as arg z + pi/2 to keep the principal branch on the left.
@@ -483,7 +519,7 @@ def beta_value(c, x):
     if c == 0:
         return mpmath.beta(p, q)
     if x["x"] == 0:
-        return mpc(0)
+        return (mpf(0), mpf(0))
     return mpmath.betainc(p, q, 0, x["x"])
 
 
@@ -530,6 +566,8 @@ def polygamma_value(c, x):
 
 def anger_value(c, x):
     v, z = x["v"], mpc(x["re"], x["im"])
+    if c == 0 and v == int(v):  # the Anger function of an integer order is Jn
+        return bessel_j(v, z)
     return mpmath.angerj(v, z) if c == 0 else mpmath.webere(v, z)
 
 
@@ -548,10 +586,10 @@ def expint_value(c, x):
 
 VALUES = {
     "calx01": beta_value,
-    "calx02": bessel_value({0: mpmath.besselj, 1: mpmath.bessely}),
-    "calx03": bessel_value({0: mpmath.hankel1, 1: mpmath.hankel2}),
+    "calx02": bessel_value({0: bessel_j, 1: bessel_y}),
+    "calx03": bessel_value({0: hankel_1, 1: hankel_2}),
     "calx04": gamma_value,
-    "calx05": bessel_value({0: mpmath.besseli, 1: mpmath.besselk}),
+    "calx05": bessel_value({0: bessel_i, 1: bessel_k}),
     "calx06": zeta_value,
     "calx07": struve_value,
     "calx08": incbeta_value,
@@ -622,9 +660,19 @@ def reference(job):
         for dps in PRECISIONS:
             try:
                 with mpmath.workdps(dps):
-                    now = candidates(f(choice, x))
+                    result = f(choice, x)
+                    now = candidates(result)
+                if isinstance(result, tuple):  # a value known exactly: a limit or a closed form
+                    return now
             except (ZeroDivisionError, ValueError, mpmath.libmp.NoConvergence, OverflowError) as e:
                 why = "mpmath: %s" % type(e).__name__
+                previous = None
+                continue
+            if dps == PRECISIONS[-1] and all(re_ == 0 and im_ == 0 for re_, im_ in now):
+                return now
+            if all(re_ == 0 and im_ == 0 for re_, im_ in now):
+                # an exact zero from a sum that cancelled completely at this
+                # precision; a true zero stays zero at the highest one
                 previous = None
                 continue
             level = agreement(previous, now) if previous is not None else None
@@ -784,7 +832,12 @@ def run_calx(calx, row, points):
     out = subprocess.run(args, input=lines, capture_output=True, text=True).stdout.splitlines()
     results = []
     for line in out:
-        results.append(None if line.startswith("error:") else tuple(line.split("\t")))
+        if line.startswith("error:"):
+            # drawn points are admissible: a refusal here is a fault of the drawing
+            print("%s refused its input: %s" % (row.key, line), file=sys.stderr)
+            results.append(None)
+        else:
+            results.append(tuple(line.split("\t")))
     if len(results) != len(points):
         raise SystemExit("calx gave %d lines for %d points of %s" % (len(results), len(points), row.key))
     return results
@@ -804,6 +857,7 @@ def main():
     parser.add_argument("--doc", help="write the markdown table here")
     parser.add_argument("--limits", help="TSV of allowed wrong and refused counts per function and choice")
     parser.add_argument("--check", action="store_true", help="exit 1 when a count exceeds its limit")
+    parser.add_argument("--write-limits", help="write this run's wrong and refused counts as a limits table")
     args = parser.parse_args()
 
     started = time.time()
@@ -813,13 +867,17 @@ def main():
     if not rows:
         raise SystemExit("no function matches --only %s" % args.only)
     work = [(row, draw_points(row.calc, row.choice, row.k, args.points, args.seed, args.digits)) for row in rows]
-    with ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
-        shown = list(pool.map(lambda w: run_calx(args.calx, w[0], w[1]), work))
     jobs = [(row.calc.program, row.choice, p, args.timeout) for row, points in work for p in points]
+    run = lambda w: run_calx(args.calx, w[0], w[1])
     if args.jobs > 1:
+        # mpmath's references and calx's evaluations share the processors
         with multiprocessing.Pool(args.jobs) as pool:
-            refs = pool.map(reference, jobs, chunksize=1)
+            pending = pool.map_async(reference, jobs, chunksize=1)
+            with ThreadPoolExecutor(max_workers=args.jobs) as threads:
+                shown = list(threads.map(run, work))
+            refs = pending.get()
     else:
+        shown = [run(w) for w in work]
         refs = [reference(j) for j in jobs]
 
     results, at = [], 0
@@ -841,10 +899,15 @@ def summary(entries):
     for p, t, ref, cls, err in entries:
         counts[cls] += 1
         if err is not None and cls in ("correct", "close", "fair", "wrong") and not mpmath.isinf(err):
-            errors.append(float(err))
-    peak = max(errors) if errors else 0.0
-    rms = math.sqrt(sum(e * e for e in errors) / len(errors)) if errors else 0.0
+            errors.append(err)
+    # kept as mpmath numbers: a wrong value can be off by far more than 1e308
+    peak = max(errors) if errors else mpf(0)
+    rms = mpmath.sqrt(mpmath.fsum(e * e for e in errors) / len(errors)) if errors else mpf(0)
     return counts, peak, rms
+
+
+def sci(x):
+    return "%.2e" % x if abs(x) < mpf("1e300") else mpmath.nstr(x, 3)
 
 
 def worst(entries, n):
@@ -865,8 +928,8 @@ def report(results, args, seconds):
     print(header)
     for row, entries in results:
         counts, peak, rms = summary(entries)
-        print("%-10s %6d %s  %-9.2e %-9.2e" % (
-            row.key, len(entries), " ".join("%7d" % counts[c] for c in CLASSES), peak, rms))
+        print("%-10s %6d %s  %-9s %-9s" % (
+            row.key, len(entries), " ".join("%7d" % counts[c] for c in CLASSES), sci(peak), sci(rms)))
     print("%d points in %.0f s" % (sum(len(e) for _, e in results), seconds))
 
     if args.tsv:
@@ -880,6 +943,8 @@ def report(results, args, seconds):
                         "" if err is None else mpmath.nstr(err, 3)))
     if args.doc:
         write_doc(args, results)
+    if args.write_limits:
+        write_limits(args, results)
     if args.limits:
         failed = check_limits(args.limits, results)
         if failed and args.check:
@@ -919,8 +984,8 @@ def write_doc(args, results):
                                                                        if err is not None and not mpmath.isinf(err)
                                                                        else ""))
                                  for p, t, ref, cls, err in worst(entries, 3)) or "none"
-        lines.append("| %s %s | %s | %d | %.1e | %.1e | %s | %s |" % (
-            row.key, row.title, row.domain(), n, peak, rms, " | ".join(share(c) for c in CLASSES), worst_text))
+        lines.append("| %s %s | %s | %d | %s | %s | %s | %s |" % (
+            row.key, row.title, row.domain(), n, mpmath.nstr(peak, 2), mpmath.nstr(rms, 2), " | ".join(share(c) for c in CLASSES), worst_text))
     with open(args.doc, "w") as out:
         out.write("\n".join(lines) + "\n")
 
@@ -946,6 +1011,17 @@ def read_limits(path):
     return limits
 
 
+def write_limits(args, results):
+    with open(args.write_limits, "w") as out:
+        out.write("# Allowed wrong and refused points per function and choice (calx11: per k) of\n")
+        out.write("# `%s`; a function not listed allows none.\n" % command_line(args))
+        out.write("# Lower a count when a fix brings it down.\n")
+        out.write("function\twrong\trefused\n")
+        for row, entries in results:
+            counts, _, _ = summary(entries)
+            out.write("%s\t%d\t%d\n" % (row.key, counts["wrong"], counts["refused"]))
+
+
 def check_limits(path, results):
     limits = read_limits(path)
     failed = False
@@ -953,6 +1029,10 @@ def check_limits(path, results):
         allowed = limits.get(row.key, {"wrong": 0, "refused": 0})
         counts, _, _ = summary(entries)
         over = [c for c in ("wrong", "refused") if counts[c] > allowed[c]]
+        under = [c for c in ("wrong", "refused") if counts[c] < allowed[c]]
+        if under:
+            print("%s: %s; lower the limit in %s" % (row.key, ", ".join(
+                "%d %s points where %d are allowed" % (counts[c], c, allowed[c]) for c in under), path))
         if not over:
             continue
         failed = True
