@@ -17,6 +17,9 @@ constexpr int EXIT_FILE = 1;
 constexpr int EXIT_USAGE = 2;
 constexpr int EXIT_INTERRUPTED = 130;
 
+const char* const output_failed_text =
+    "the results could not be written to standard output; what it received is incomplete";
+
 const char* const usage_text =
     "usage: calx list\n"
     "       calx NAME [--choice N] [INPUT=VALUE ...] [--lang en|ja] [--save FILE.txt]\n"
@@ -29,8 +32,8 @@ const char* const usage_text =
     "  calx08 always spans the whole open interval of INPUT: give --tabulate INPUT N, without MIN and MAX.\n"
     "  Ctrl-C stops the table after the current row and keeps the rows written.\n"
     "--lang ja gives the Japanese texts; the files are then written in Shift-JIS (code page 932).\n"
-    "Exit status: 0 done, 1 a file could not be written, 2 a usage error or an input that fails its\n"
-    "checks, 130 a table stopped by Ctrl-C.\n";
+    "Exit status: 0 done, 1 a file or standard output could not be written (said on standard error),\n"
+    "2 a usage error or an input that fails its checks, 130 a table stopped by Ctrl-C.\n";
 
 std::string lower(std::string text)
 {
@@ -169,7 +172,8 @@ int run_batch(Request base, std::istream& in, std::ostream& out)
 {
     bool any_failed = false;
     std::string line;
-    while (std::getline(in, line)) {
+    // Once standard output has failed, nothing more can reach it.
+    while (out && std::getline(in, line)) {
         for (char& c : line) {
             if (c == ';' || c == '\t' || c == '\r') c = ' ';
         }
@@ -345,10 +349,10 @@ const CalcDefinition* find_calculator(const std::string& name)
     return nullptr;
 }
 
-int run_command_line(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-                     std::ostream& err)
+namespace {
+
+int run_arguments(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err)
 {
-    japanese = false;
     if (args.empty()) return usage_error(err, "no calculator named");
     if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
         out << usage_text;
@@ -418,4 +422,21 @@ int run_command_line(const std::vector<std::string>& args, std::istream& in, std
     for (const std::string& line : result_file_lines(*request.definition)) out << line << '\n';
     if (!saving) return 0;
     return finish_file_command(save_result_as_text(*request.definition), err);
+}
+
+}  // namespace
+
+int run_command_line(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                     std::ostream& err)
+{
+    japanese = false;
+    const int status = run_arguments(args, in, out, err);
+    // Results that never reached standard output (a full disk, a closed
+    // pipe end) must not pass for success.
+    out.flush();
+    if (!out) {
+        err << "calx: " << output_failed_text << '\n';
+        return EXIT_FILE;
+    }
+    return status;
 }
