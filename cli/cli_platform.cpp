@@ -4,9 +4,11 @@
 #include <csignal>
 #include <filesystem>
 #ifdef _WIN32
+#include <io.h>
 #include <windows.h>
 #else
 #include <iconv.h>
+#include <unistd.h>
 #endif
 #include <ostream>
 
@@ -159,6 +161,16 @@ bool free_bytes_on_volume(const std::string&, std::uint64_t& bytes)
 std::FILE* create_output_file(const std::string& path)
 {
     return std::fopen(path.c_str(), "wb");
+}
+
+bool cut_output_file(std::FILE* file, std::uint64_t size)
+{
+    if (std::fflush(file) != 0) std::clearerr(file);
+#ifdef _WIN32
+    return _chsize(_fileno(file), static_cast<long>(size)) == 0;
+#else
+    return ftruncate(fileno(file), static_cast<off_t>(size)) == 0;
+#endif
 }
 
 std::string to_file_text(const std::string& text)

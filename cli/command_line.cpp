@@ -30,7 +30,8 @@ const char* const usage_text =
     "--tabulate varies INPUT from MIN to MAX in N equal steps (N is 10, 20, 50, 100, 200, 500 or 1000)\n"
     "  and writes the table as the Tabulation button does, replacing an existing file without asking;\n"
     "  calx08 always spans the whole open interval of INPUT: give --tabulate INPUT N, without MIN and MAX.\n"
-    "  Ctrl-C stops the table after the current row and keeps the rows written.\n"
+    "  Ctrl-C stops the table after the current row and keeps the rows written. When the disk fills\n"
+    "  up, the file keeps its complete rows and the message says how many.\n"
     "--lang ja gives the Japanese texts; the files are then written in Shift-JIS (code page 932).\n"
     "Exit status: 0 done, 1 a file or standard output could not be written (said on standard error),\n"
     "2 a usage error or an input that fails its checks, 130 a table stopped by Ctrl-C.\n";

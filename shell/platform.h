@@ -54,6 +54,10 @@ bool free_bytes_on_volume(const std::string& root, std::uint64_t& bytes);
 // mode; null when it cannot.
 std::FILE* create_output_file(const std::string& path);
 
+// Cuts the open file back to its first `size` bytes, so that a write that
+// failed halfway leaves no incomplete line behind; false when it cannot.
+bool cut_output_file(std::FILE* file, std::uint64_t size);
+
 // A text of the program (UTF-8) in the ANSI code page of the files:
 // Shift-JIS while `japanese` is set.
 std::string to_file_text(const std::string& text);

@@ -5,6 +5,7 @@
 #include <random>
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
 
 FakePlatform fake;
 
@@ -103,6 +104,12 @@ std::FILE* create_output_file(const std::string& path)
     fake.events.push_back("create");
     if (fake.create_fails) return nullptr;
     return std::fopen(fake.create_target.empty() ? path.c_str() : fake.create_target.c_str(), "wb");
+}
+
+bool cut_output_file(std::FILE* file, std::uint64_t size)
+{
+    fake.events.push_back("cut " + std::to_string(size));
+    return ftruncate(fileno(file), static_cast<off_t>(size)) == 0;
 }
 
 std::string to_file_text(const std::string& text)
