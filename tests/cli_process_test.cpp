@@ -174,4 +174,21 @@ TEST_F(ToolProcess, ATableThatOutgrowsItsDiskKeepsOnlyItsCompleteLines)
     }
 }
 
+TEST_F(ToolProcess, AFileSizeLimitIsReportedAsAFullDiskIs)
+{
+    const Table table = whole_table(folder, table_args);
+    const std::size_t two_rows = table.line_ends[table.head_lines + 1];
+    const ToolRun run = run_tool(folder, table_args, "", "/dev/null", {two_rows + 5, false});
+    ASSERT_TRUE(run.exited) << "ended by signal " << run.status;
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "Unable to write the result to the file\n  table.xls.\n"
+                       "The file keeps the head of the table and its first 2 rows.\n");
+    EXPECT_EQ(read_file(folder + "/table.xls"), table.bytes.substr(0, two_rows));
+
+    const ToolRun save = run_tool(folder, {"gamma", "re=1", "--save", "result.txt"}, "", "/dev/null", {20, false});
+    ASSERT_TRUE(save.exited) << "ended by signal " << save.status;
+    EXPECT_EQ(save.status, 1);
+    EXPECT_EQ(save.err, "Unable to write the result to the file\n  result.txt.\n");
+}
+
 }  // namespace
