@@ -391,10 +391,11 @@ int run_arguments(const std::vector<std::string>& args, std::istream& in, std::o
         } else if (arg == "--batch") {
             batch = true;
         } else if (arg == "--save") {
-            if (!has_value) return usage_error(err, "--save needs a file name");
+            // An empty name is no file: a save asked for is never skipped.
+            if (!has_value || args[k + 1].empty()) return usage_error(err, "--save needs a file name");
             file.save_path = args[++k];
         } else if (arg == "--output") {
-            if (!has_value) return usage_error(err, "--output needs a file name");
+            if (!has_value || args[k + 1].empty()) return usage_error(err, "--output needs a file name");
             file.output_path = args[++k];
         } else if (arg == "--tabulate") {
             if (!take_tabulate_words(request, args, k, file, error)) return usage_error(err, error);

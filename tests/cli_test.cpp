@@ -140,4 +140,34 @@ TEST(CommandLine, BatchWithoutFailuresEndsWithStatus0)
     EXPECT_EQ(r.out, "1E+00\t0E+00\n4.023873E+2564\t0E+00\n");
 }
 
+std::string first_line(const std::string& text)
+{
+    return text.substr(0, text.find('\n'));
+}
+
+// What a script may send and what it must get back: every request is either
+// answered honestly or refused with one clear line on standard error.
+TEST(CommandLine, AnswersOrRefusesEveryRequestClearly)
+{
+    const struct {
+        std::vector<std::string> args;
+        std::string input;
+        std::string out;
+        std::string err;  // the first line of standard error
+        int status;
+    } cases[] = {
+        // A save asked for is never skipped without a word.
+        {{"gamma", "re=1", "--save", ""}, "", "", "calx: --save needs a file name", 2},
+        {{"gamma", "re=1", "--tabulate", "im", "-1", "1", "10", "--output", ""}, "", "",
+         "calx: --output needs a file name", 2},
+    };
+    for (const auto& c : cases) {
+        const Outcome r = run(c.args, c.input);
+        const std::string label = c.args.back() + " with input '" + c.input + "'";
+        EXPECT_EQ(r.out, c.out) << label;
+        EXPECT_EQ(first_line(r.err), c.err) << label;
+        EXPECT_EQ(r.status, c.status) << label;
+    }
+}
+
 }  // namespace
