@@ -26,6 +26,10 @@ const char* const usage_text =
     "       calx NAME [--choice N] [INPUT=VALUE ...] [--lang en|ja] --tabulate INPUT MIN MAX N --output FILE.xls\n"
     "       calx NAME [--choice N] [INPUT=VALUE ...] --batch\n"
     "NAME is calx01 ... calx14 or the calculator's short name (calx list shows them).\n"
+    "--batch reads lines of INPUT=VALUE words (separated by blanks, tabs or ';') and prints exactly one\n"
+    "  line for each, in order: the two result texts separated by a tab, or 'error: ' and the message,\n"
+    "  or an empty line for an empty line, a line of blanks or a comment (a word beginning with '#'\n"
+    "  starts one). The exit status is 2 when any line failed, else 0.\n"
     "--save writes the result as the Save button does; an existing file is replaced without asking.\n"
     "--tabulate varies INPUT from MIN to MAX in N equal steps (N is 10, 20, 50, 100, 200, 500 or 1000)\n"
     "  and writes the table as the Tabulation button does, replacing an existing file without asking;\n"
@@ -169,25 +173,42 @@ void list_calculators(std::ostream& out)
     }
 }
 
+// The INPUT=VALUE words of a batch line: separated by blanks, tabs or ";",
+// up to a word that begins with "#", which starts a comment.
+std::vector<std::string> batch_words(std::string line)
+{
+    for (char& c : line) {
+        if (c == ';' || c == '\t' || c == '\r') c = ' ';
+    }
+    std::vector<std::string> words;
+    for (std::size_t start = line.find_first_not_of(' '); start != std::string::npos;) {
+        const std::size_t end = line.find(' ', start);
+        if (line[start] == '#') break;
+        words.push_back(line.substr(start, end - start));
+        start = end == std::string::npos ? end : line.find_first_not_of(' ', end);
+    }
+    return words;
+}
+
+// Every input line gives exactly one output line, in order, so that the
+// answers pair with the questions line by line: the two result texts, or
+// "error: " and the message, or an empty line for a line with no inputs
+// (empty, blanks only, or a comment).
 int run_batch(Request base, std::istream& in, std::ostream& out)
 {
     bool any_failed = false;
     std::string line;
     // Once standard output has failed, nothing more can reach it.
     while (out && std::getline(in, line)) {
-        for (char& c : line) {
-            if (c == ';' || c == '\t' || c == '\r') c = ' ';
+        const std::vector<std::string> words = batch_words(line);
+        if (words.empty()) {
+            out << '\n';
+            continue;
         }
         Request request = base;
         std::string error;
         bool ok = true;
-        std::size_t start = line.find_first_not_of(' ');
-        if (start == std::string::npos) continue;
-        while (ok && start != std::string::npos) {
-            const std::size_t end = line.find(' ', start);
-            ok = take_assignment(request, line.substr(start, end - start), error);
-            start = end == std::string::npos ? end : line.find_first_not_of(' ', end);
-        }
+        for (std::size_t k = 0; ok && k < words.size(); ++k) ok = take_assignment(request, words[k], error);
         if (ok) ok = check_dependent_inputs(request, error) && evaluate_request(request, error);
         if (ok) {
             out << result_re << '\t' << result_im << '\n';

@@ -128,6 +128,7 @@ TEST(CommandLine, BatchGoesOnAfterAFailingLine)
     EXPECT_EQ(r.out,
               "3.678794E-01\t0E+00\n"
               "6.737947E-03\t0E+00\n"
+              "\n"
               "error: The numerical value of Re(z) : 0 < Re(z) <= 1000\n"
               "error: unknown input 'q' for calx04 (calx list shows the inputs)\n"
               "1.772454E+00\t0E+00\n");
@@ -160,6 +161,10 @@ TEST(CommandLine, AnswersOrRefusesEveryRequestClearly)
         {{"gamma", "re=1", "--save", ""}, "", "", "calx: --save needs a file name", 2},
         {{"gamma", "re=1", "--tabulate", "im", "-1", "1", "10", "--output", ""}, "", "",
          "calx: --output needs a file name", 2},
+        // One output line for every input line, in order: lines without
+        // inputs give empty lines, "#" starts a comment; G(3) = 2, G(4) = 6.
+        {{"gamma", "--batch"}, "re=3\n\n   \n\t\r\n# a comment\nre=4 # four\n  #\nre=3", "2E+00\t0E+00\n\n\n\n\n6E+00\t0E+00\n\n2E+00\t0E+00\n", "", 0},
+        {{"gamma", "--batch"}, "\nre=0\n\nre=3;im=0\n", "\nerror: The numerical value of Re(z) : 0 < Re(z) <= 1000\n\n2E+00\t0E+00\n", "", 2},
     };
     for (const auto& c : cases) {
         const Outcome r = run(c.args, c.input);
