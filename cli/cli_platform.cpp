@@ -21,12 +21,17 @@ std::string message;
 std::string output_path;
 std::ostream* progress = nullptr;
 
+// Ctrl-C during a table: the first asks the table to stop after the row in
+// progress and gives SIGINT back its earlier action, so that a second one
+// ends the tool at once, as it would without a table.
 volatile std::sig_atomic_t interrupt_seen = 0;
 void (*previous_interrupt_handler)(int) = SIG_DFL;
+bool interrupt_handled = false;
 
 void on_interrupt(int)
 {
     interrupt_seen = 1;
+    std::signal(SIGINT, previous_interrupt_handler);
 }
 
 constexpr int FIXED_DRIVE = 3;
@@ -182,18 +187,28 @@ void show_wait_cursor(bool) {}
 
 bool esc_pressed()
 {
+    return false;
+}
+
+bool interrupted_during_row()
+{
     return interrupt_seen != 0;
 }
 
+// A job started with SIGINT ignored (a background job of a shell without
+// job control, nohup) keeps it ignored: no Ctrl-C is meant for it.
 void begin_tabulation_display()
 {
     interrupt_seen = 0;
-    previous_interrupt_handler = std::signal(SIGINT, on_interrupt);
+    previous_interrupt_handler = std::signal(SIGINT, SIG_IGN);
+    interrupt_handled = previous_interrupt_handler != SIG_IGN && previous_interrupt_handler != SIG_ERR;
+    if (interrupt_handled) std::signal(SIGINT, on_interrupt);
 }
 
 void end_tabulation_display()
 {
-    std::signal(SIGINT, previous_interrupt_handler);
+    if (interrupt_handled) std::signal(SIGINT, previous_interrupt_handler);
+    interrupt_handled = false;
     interrupt_seen = 0;
     if (progress) *progress << '\n' << std::flush;
 }

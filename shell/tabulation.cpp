@@ -147,7 +147,7 @@ FileOutcome write_table(const CalcDefinition& definition, const TabulationReques
         } else {
             written.bytes += row.size();
             ++written.rows;
-            if (stop_after_row) outcome = FileOutcome::interrupted;
+            if (stop_after_row || interrupted_during_row()) outcome = FileOutcome::interrupted;
         }
         show_tabulation_progress(j + 1, request.count + 1);
     }

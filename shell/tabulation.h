@@ -73,7 +73,8 @@ struct TableExtent {
 // The rows of a tabulation, from the fixed inputs in input_value: writes
 // the head, then evaluates and writes one row per grid point as it is
 // computed. The Esc state is read once per point before it is evaluated and
-// acts after its row is written. Sets tabulation_mode while it runs.
+// acts after its row is written; an interrupt that comes while a row is
+// computed acts after that row. Sets tabulation_mode while it runs.
 // Returns written, interrupted or write_failed; `extent`, when given,
 // receives what the file holds whole.
 FileOutcome write_table(const CalcDefinition& definition, const TabulationRequest& request, std::FILE* file,

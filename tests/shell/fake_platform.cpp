@@ -122,6 +122,11 @@ void show_wait_cursor(bool wait)
     fake.events.push_back(wait ? "wait cursor" : "arrow cursor");
 }
 
+bool interrupted_during_row()
+{
+    return false;
+}
+
 bool esc_pressed()
 {
     fake.events.push_back("esc");
