@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "cli_platform.h"
+#include "shell/format.h"
 #include "shell/input.h"
 #include "shell/result_file.h"
 #include "shell/tabulation.h"
@@ -31,8 +32,10 @@ const char* const usage_text =
     "  or an empty line for an empty line, a line of blanks or a comment (a word beginning with '#'\n"
     "  starts one). The exit status is 2 when any line failed, else 0.\n"
     "--save writes the result as the Save button does; an existing file is replaced without asking.\n"
+    "  A value with more digits than 11 decimals show is printed and saved in full, as it is used.\n"
     "--tabulate varies INPUT from MIN to MAX in N equal steps (N is 10, 20, 50, 100, 200, 500 or 1000)\n"
     "  and writes the table as the Tabulation button does, replacing an existing file without asking;\n"
+    "  MIN and MAX may have at most 11 decimals, as the rows show them.\n"
     "  calx08 always spans the whole open interval of INPUT: give --tabulate INPUT N, without MIN and MAX.\n"
     "  Ctrl-C stops the table after the row in progress and keeps the rows written; a second Ctrl-C\n"
     "  ends the tool at once (the file keeps its complete rows). When the disk fills\n"
@@ -307,8 +310,16 @@ bool take_tabulation(const Request& request, const FileRequest& file, Tabulation
         std::size_t consumed = 0;
         *values[k] = to_number(*bounds[k], &consumed);
         if (bounds[k]->empty()) table.improper = true;
+        const std::string bound = k == 0 ? "MIN" : "MAX";
         if (consumed != bounds[k]->size()) {
-            error = std::string(k == 0 ? "MIN" : "MAX") + " is not a number: '" + *bounds[k] + "'";
+            error = bound + " is not a number: '" + *bounds[k] + "'";
+            return false;
+        }
+        // The rows show the grid values with 11 decimals, as the window's
+        // table does; a bound they cannot show would be recorded as another.
+        const std::string shown = format_input_value(*values[k]);
+        if (!bounds[k]->empty() && to_number(shown) != *values[k]) {
+            error = "the table would show " + bound + " as " + shown + ": give it with at most 11 decimals";
             return false;
         }
     }

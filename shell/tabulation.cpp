@@ -92,7 +92,7 @@ std::vector<std::string> spreadsheet_head_lines(const CalcDefinition& definition
         const int i = tabulated.preamble[k];
         const InputDescription& input = definition.inputs[i];
         if (!is_used(input)) continue;
-        lines.push_back(std::string(" ") + input.name + " = " + format_input_value(input_value[i]));
+        lines.push_back(std::string(" ") + input.name + " = " + exact_input_text(input_value[i]));
         has_preamble = true;
     }
     if (has_preamble) lines.push_back("");
@@ -104,9 +104,13 @@ std::vector<std::string> spreadsheet_head_lines(const CalcDefinition& definition
 
 std::string spreadsheet_row(const CalcDefinition& definition, int variable)
 {
+    // The varying input shows its grid value as the files show computed
+    // values; the fixed one shows the value given.
     const TabulationVariable& tabulated = variable_of(definition, variable);
-    return format_input_value(input_value[tabulated.column_re]) + '\t' +
-           format_input_value(input_value[tabulated.column_im]) + '\t' + result_re + '\t' + result_im;
+    const auto column = [&](int input) {
+        return input == tabulated.input ? format_input_value(input_value[input]) : exact_input_text(input_value[input]);
+    };
+    return column(tabulated.column_re) + '\t' + column(tabulated.column_im) + '\t' + result_re + '\t' + result_im;
 }
 
 FileOutcome write_table(const CalcDefinition& definition, const TabulationRequest& request, std::FILE* file,

@@ -118,6 +118,23 @@ TEST_F(CommandLineFiles, TabulateWritesTheBytesOfTheShellsTable)
     EXPECT_NE(expected.find("\r\n p = 0.5\r\n"), std::string::npos);
 }
 
+TEST_F(CommandLineFiles, TablesShowTheFixedInputsAsGiven)
+{
+    const std::string path = folder + "/exact.xls";
+    const CliRun result = run({"gamma", "--choice", "1", "p=0.1234567890123", "re=0.5000000000000001", "--tabulate",
+                               "im", "-1", "1", "10", "--output", path});
+    ASSERT_EQ(result.status, 0) << result.err;
+    const std::string content = read_file(path);
+    EXPECT_NE(content.find("\r\n p = 0.1234567890123\r\n"), std::string::npos) << content;
+    const std::string head = "\t Im(G(p,z))\r\n";
+    int rows = 0;
+    for (std::size_t start = content.find(head) + head.size(); start < content.size();
+         start = content.find('\n', start) + 1, ++rows) {
+        EXPECT_EQ(content.substr(start, 19), "0.5000000000000001\t") << "row " << rows;
+    }
+    EXPECT_EQ(rows, 11);
+}
+
 // Raises an interrupt, as Ctrl-C would, when the progress of the given point
 // is shown.
 class InterruptingProgress : public std::streambuf {

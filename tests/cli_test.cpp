@@ -165,6 +165,22 @@ TEST(CommandLine, AnswersOrRefusesEveryRequestClearly)
         // inputs give empty lines, "#" starts a comment; G(3) = 2, G(4) = 6.
         {{"gamma", "--batch"}, "re=3\n\n   \n\t\r\n# a comment\nre=4 # four\n  #\nre=3", "2E+00\t0E+00\n\n\n\n\n6E+00\t0E+00\n\n2E+00\t0E+00\n", "", 0},
         {{"gamma", "--batch"}, "\nre=0\n\nre=3;im=0\n", "\nerror: The numerical value of Re(z) : 0 < Re(z) <= 1000\n\n2E+00\t0E+00\n", "", 2},
+        // The echo shows the value used, in full where 11 decimals would
+        // show another number; the result texts are mpmath's values rounded.
+        {{"gamma", "re=0." + std::string(100, '0') + "1"}, "",
+         "COMPLEX GAMMA FUNCTION G(z)\n   Re(z) = 0." + std::string(100, '0') +
+             "1\n   Im(z) = 0\n   Re(G(z)) = 1E+101\n   Im(G(z)) = 0E+00\n",
+         "", 0},
+        {{"gamma", "re=0.5000000000000001", "im=-0.000000000001"}, "",
+         "COMPLEX GAMMA FUNCTION G(z)\n   Re(z) = 0.5000000000000001\n   Im(z) = -0.000000000001\n"
+         "   Re(G(z)) = 1.772454E+00\n   Im(G(z)) = 3.480231E-12\n",
+         "", 0},
+        // A table's rows show 11 decimals: a bound they would show as
+        // another number is refused.
+        {{"gamma", "re=1", "--tabulate", "im", "0.000000000001", "1", "10", "--output", "no_such_folder/t.xls"}, "", "",
+         "calx: the table would show MIN as 0.: give it with at most 11 decimals", 2},
+        {{"gamma", "re=1", "--tabulate", "im", "0", "0.1234567890123", "10", "--output", "no_such_folder/t.xls"}, "", "",
+         "calx: the table would show MAX as 0.12345678901: give it with at most 11 decimals", 2},
     };
     for (const auto& c : cases) {
         const Outcome r = run(c.args, c.input);
