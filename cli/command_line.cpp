@@ -44,6 +44,42 @@ const char* const usage_text =
     "Exit status: 0 done, 1 a file or standard output could not be written (said on standard error),\n"
     "2 a usage error or an input that fails its checks, 130 a table stopped by Ctrl-C.\n";
 
+constexpr std::size_t QUOTED_LENGTH = 40;
+
+// Control bytes as escapes ("\n", "\r", "\t", "\x1b"), so that a message
+// stays one line and a terminal shows it as it is.
+std::string escaped(const std::string& text)
+{
+    static const char hex[] = "0123456789abcdef";
+    std::string out;
+    for (const char c : text) {
+        const unsigned char byte = static_cast<unsigned char>(c);
+        if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (byte < 0x20 || byte == 0x7f) {
+            out += std::string("\\x") + hex[byte >> 4] + hex[byte & 15];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// A text the user gave, as a message repeats it: in quotes, escaped, and a
+// long one cut to its first 40 bytes (never inside a UTF-8 character) with
+// its length.
+std::string quoted(const std::string& text)
+{
+    if (text.size() <= QUOTED_LENGTH) return "'" + escaped(text) + "'";
+    std::size_t end = QUOTED_LENGTH;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return "'" + escaped(text.substr(0, end)) + "'... (" + std::to_string(text.size()) + " bytes)";
+}
+
 std::string lower(std::string text)
 {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -87,21 +123,21 @@ bool take_assignment(Request& request, const std::string& argument, std::string&
 {
     const std::size_t equals = argument.find('=');
     if (equals == std::string::npos) {
-        error = "unknown argument '" + argument + "' (inputs are given as INPUT=VALUE)";
+        error = "unknown argument " + quoted(argument) + " (inputs are given as INPUT=VALUE)";
         return false;
     }
     const std::string name = argument.substr(0, equals);
     const std::string value = argument.substr(equals + 1);
     const int i = find_input(*request.definition, name);
     if (i < 0) {
-        error = "unknown input '" + name + "' for " + program_name(*request.definition) +
+        error = "unknown input " + quoted(name) + " for " + program_name(*request.definition) +
                 " (calx list shows the inputs)";
         return false;
     }
     std::size_t consumed = 0;
     to_number(value, &consumed);
     if (!value.empty() && consumed != value.size()) {
-        error = "the value of " + name + " is not a number: '" + value + "'";
+        error = "the value of " + name + " is not a number: " + quoted(value);
         return false;
     }
     request.text[i] = value;
@@ -249,10 +285,14 @@ int exit_status(FileOutcome outcome)
 }
 
 // Every message of a Save or a Tabulation goes to standard error, so that
-// standard output carries only results.
-int finish_file_command(FileOutcome outcome, std::ostream& err)
+// standard output carries only results; the file's name in it shows its
+// control bytes escaped.
+int finish_file_command(FileOutcome outcome, const std::string& path, std::ostream& err)
 {
-    if (!last_message().empty()) err << last_message() << '\n';
+    std::string message = last_message();
+    const std::size_t at = message.find(path);
+    if (at != std::string::npos) message.replace(at, path.size(), escaped(path));
+    if (!message.empty()) err << message << '\n';
     return exit_status(outcome);
 }
 
@@ -312,7 +352,7 @@ bool take_tabulation(const Request& request, const FileRequest& file, Tabulation
         if (bounds[k]->empty()) table.improper = true;
         const std::string bound = k == 0 ? "MIN" : "MAX";
         if (consumed != bounds[k]->size()) {
-            error = bound + " is not a number: '" + *bounds[k] + "'";
+            error = bound + " is not a number: " + quoted(*bounds[k]);
             return false;
         }
         // The rows show the grid values with 11 decimals, as the window's
@@ -332,7 +372,7 @@ int run_tabulation_command(const Request& request, const FileRequest& file, std:
     std::string error;
     if (!take_tabulation(request, file, table, error)) return usage_error(err, error);
     prepare_boxes(request);
-    return finish_file_command(tabulate(*request.definition, table), err);
+    return finish_file_command(tabulate(*request.definition, table), file.output_path, err);
 }
 
 // Takes the words after --tabulate: INPUT MIN MAX N, or INPUT N where the
@@ -400,7 +440,7 @@ int run_arguments(const std::vector<std::string>& args, std::istream& in, std::o
 
     Request request;
     request.definition = find_calculator(args[0]);
-    if (!request.definition) return usage_error(err, "unknown calculator '" + args[0] + "'");
+    if (!request.definition) return usage_error(err, "unknown calculator " + quoted(args[0]));
     bool batch = false;
     FileRequest file;
     for (std::size_t k = 1; k < args.size(); ++k) {
@@ -433,7 +473,7 @@ int run_arguments(const std::vector<std::string>& args, std::istream& in, std::o
         } else if (arg == "--tabulate") {
             if (!take_tabulate_words(request, args, k, file, error)) return usage_error(err, error);
         } else if (arg.rfind("--", 0) == 0) {
-            return usage_error(err, "unknown option '" + arg + "'");
+            return usage_error(err, "unknown option " + quoted(arg));
         } else if (!take_assignment(request, arg, error)) {
             return usage_error(err, error);
         }
@@ -456,7 +496,7 @@ int run_arguments(const std::vector<std::string>& args, std::istream& in, std::o
     }
     for (const std::string& line : result_file_lines(*request.definition)) out << line << '\n';
     if (!saving) return 0;
-    return finish_file_command(save_result_as_text(*request.definition), err);
+    return finish_file_command(save_result_as_text(*request.definition), file.save_path, err);
 }
 
 }  // namespace

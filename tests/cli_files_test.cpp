@@ -270,6 +270,8 @@ TEST_F(CommandLineFiles, ExitStatusesAndMessages)
         {{"gamma", "re=1", "--save", folder + "/a.text"}, 2, "Assign a file with TXT extension."},
         {{"gamma", "re=1", "--save", folder + "/missing/a.txt"}, 1, "Unable to create a file to save the result."},
         {{"gamma", "re=1", "--save", full}, 1, "Unable to write the result to the file\n  " + full + "."},
+        {{"gamma", "re=1", "--save", folder + "/a\x1b.txt"}, 0,
+         "The result has been saved in the file\n  " + folder + "/a\\x1b.txt.\n"},
         {{"gamma", "--save", folder + "/b.txt"}, 2, "No numerical value in the Editbox (Re(z):)!"},
         {{"gamma", "re=1", "--tabulate", "im", "-1", "1", "10", "--output", folder + "/a.txt"}, 2,
          "Assign a file with XLS extension."},

@@ -175,6 +175,17 @@ TEST(CommandLine, AnswersOrRefusesEveryRequestClearly)
          "COMPLEX GAMMA FUNCTION G(z)\n   Re(z) = 0.5000000000000001\n   Im(z) = -0.000000000001\n"
          "   Re(G(z)) = 1.772454E+00\n   Im(G(z)) = 3.480231E-12\n",
          "", 0},
+        // A value repeated in a message is cut when long and shows its
+        // control bytes escaped: one message stays one readable line.
+        {{"gamma", "re=" + std::string(10000000, '1') + "x"}, "", "",
+         "calx: the value of re is not a number: '" + std::string(40, '1') + "'... (10000001 bytes)", 2},
+        {{"gamma", "re=1\r\n2"}, "", "", "calx: the value of re is not a number: '1\\r\\n2'", 2},
+        {{"gamma", "re=1", "--x\x1b[2J"}, "", "", "calx: unknown option '--x\\x1b[2J'", 2},
+        {{"gam\x7f" + std::string(35, 'a') + "\xc3\xa9" "bb"}, "", "",
+         "calx: unknown calculator 'gam\\x7f" + std::string(35, 'a') + "'... (43 bytes)", 2},
+        {{"gamma", "--batch"}, std::string("re=1\0\x01\n\xce\xb1=1\n", 12),
+         "error: the value of re is not a number: '1\\x00\\x01'\n"
+         "error: unknown input '\xce\xb1' for calx04 (calx list shows the inputs)\n", "", 2},
         // A table's rows show 11 decimals: a bound they would show as
         // another number is refused.
         {{"gamma", "re=1", "--tabulate", "im", "0.000000000001", "1", "10", "--output", "no_such_folder/t.xls"}, "", "",
