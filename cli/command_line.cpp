@@ -1,5 +1,6 @@
 #include "command_line.h"
 
+#include <algorithm>
 #include <cctype>
 #include <istream>
 #include <ostream>
@@ -27,6 +28,7 @@ const char* const usage_text =
     "       calx NAME [--choice N] [INPUT=VALUE ...] [--lang en|ja] --tabulate INPUT MIN MAX N --output FILE.xls\n"
     "       calx NAME [--choice N] [INPUT=VALUE ...] --batch\n"
     "NAME is calx01 ... calx14 or the calculator's short name (calx list shows them).\n"
+    "Blanks around a VALUE are ignored. An input or an option given twice is refused.\n"
     "--batch reads lines of INPUT=VALUE words (separated by blanks, tabs or ';') and prints exactly one\n"
     "  line for each, in order: the two result texts separated by a tab, or 'error: ' and the message,\n"
     "  or an empty line for an empty line, a line of blanks or a comment (a word beginning with '#'\n"
@@ -118,8 +120,20 @@ int find_input(const CalcDefinition& definition, const std::string& name)
     return -1;
 }
 
+// The text without the blanks at either end: " 1" and "1 " both are 1.
+std::string trimmed(const std::string& text)
+{
+    const char* const blanks = " \t\n\v\f\r";
+    const std::size_t start = text.find_first_not_of(blanks);
+    if (start == std::string::npos) return "";
+    return text.substr(start, text.find_last_not_of(blanks) + 1 - start);
+}
+
 // Takes one INPUT=VALUE; on a usage error returns false with `error` set.
-bool take_assignment(Request& request, const std::string& argument, std::string& error)
+// `seen` marks the inputs given so far where this one is given (the
+// command line, or one batch line): an input given twice there is refused,
+// since either value might be the one meant.
+bool take_assignment(Request& request, const std::string& argument, bool (&seen)[MAX_INPUTS], std::string& error)
 {
     const std::size_t equals = argument.find('=');
     if (equals == std::string::npos) {
@@ -127,13 +141,18 @@ bool take_assignment(Request& request, const std::string& argument, std::string&
         return false;
     }
     const std::string name = argument.substr(0, equals);
-    const std::string value = argument.substr(equals + 1);
+    const std::string value = trimmed(argument.substr(equals + 1));
     const int i = find_input(*request.definition, name);
     if (i < 0) {
         error = "unknown input " + quoted(name) + " for " + program_name(*request.definition) +
                 " (calx list shows the inputs)";
         return false;
     }
+    if (seen[i]) {
+        error = command_line_name(request.definition->inputs[i]) + " is given more than once";
+        return false;
+    }
+    seen[i] = true;
     std::size_t consumed = 0;
     to_number(value, &consumed);
     if (!value.empty() && consumed != value.size()) {
@@ -248,7 +267,8 @@ int run_batch(Request base, std::istream& in, std::ostream& out)
         Request request = base;
         std::string error;
         bool ok = true;
-        for (std::size_t k = 0; ok && k < words.size(); ++k) ok = take_assignment(request, words[k], error);
+        bool seen[MAX_INPUTS] = {};
+        for (std::size_t k = 0; ok && k < words.size(); ++k) ok = take_assignment(request, words[k], seen, error);
         if (ok) ok = check_dependent_inputs(request, error) && evaluate_request(request, error);
         if (ok) {
             out << result_re << '\t' << result_im << '\n';
@@ -394,8 +414,8 @@ bool take_tabulate_words(const Request& request, const std::vector<std::string>&
     file.tabulate = true;
     file.variable_name = args[++k];
     if (!fixed) {
-        file.minimum_text = args[++k];
-        file.maximum_text = args[++k];
+        file.minimum_text = trimmed(args[++k]);
+        file.maximum_text = trimmed(args[++k]);
     }
     file.count_text = args[++k];
     return true;
@@ -443,10 +463,19 @@ int run_arguments(const std::vector<std::string>& args, std::istream& in, std::o
     if (!request.definition) return usage_error(err, "unknown calculator " + quoted(args[0]));
     bool batch = false;
     FileRequest file;
+    std::vector<std::string> options_seen;
     for (std::size_t k = 1; k < args.size(); ++k) {
         const std::string& arg = args[k];
         const bool has_value = k + 1 < args.size();
         std::string error;
+        // An option given twice is refused rather than one of its values
+        // silently dropped.
+        if (arg.rfind("--", 0) == 0) {
+            if (std::find(options_seen.begin(), options_seen.end(), arg) != options_seen.end()) {
+                return usage_error(err, arg + " is given more than once");
+            }
+            options_seen.push_back(arg);
+        }
         if (arg == "--choice") {
             if (!has_value) return usage_error(err, "--choice needs a value");
             const std::string value = args[++k];
@@ -474,7 +503,7 @@ int run_arguments(const std::vector<std::string>& args, std::istream& in, std::o
             if (!take_tabulate_words(request, args, k, file, error)) return usage_error(err, error);
         } else if (arg.rfind("--", 0) == 0) {
             return usage_error(err, "unknown option " + quoted(arg));
-        } else if (!take_assignment(request, arg, error)) {
+        } else if (!take_assignment(request, arg, request.given, error)) {
             return usage_error(err, error);
         }
     }

@@ -175,6 +175,21 @@ TEST(CommandLine, AnswersOrRefusesEveryRequestClearly)
          "COMPLEX GAMMA FUNCTION G(z)\n   Re(z) = 0.5000000000000001\n   Im(z) = -0.000000000001\n"
          "   Re(G(z)) = 1.772454E+00\n   Im(G(z)) = 3.480231E-12\n",
          "", 0},
+        // Blanks at either end of a value are ignored alike; an input or an
+        // option given twice is refused, as is an input given twice in one
+        // batch line (the command line's inputs are defaults a line replaces).
+        {{"gamma", "re= 3"}, "", "COMPLEX GAMMA FUNCTION G(z)\n   Re(z) = 3\n   Im(z) = 0\n   Re(G(z)) = 2E+00\n   Im(G(z)) = 0E+00\n", "", 0},
+        {{"gamma", "re=3 ", "im=\t0\t"}, "", "COMPLEX GAMMA FUNCTION G(z)\n   Re(z) = 3\n   Im(z) = 0\n   Re(G(z)) = 2E+00\n   Im(G(z)) = 0E+00\n", "", 0},
+        {{"gamma", "re= "}, "", "", "No numerical value in the Editbox (Re(z):)!", 2},
+        {{"gamma", "re=1", "--tabulate", "im", " 1 ", "-1 ", "10", "--output", "no_such_folder/t.xls"}, "", "",
+         "Improper value(s) inputted to edit-box(es) of dialog-box.", 2},
+        {{"gamma", "re=1", "re=2"}, "", "", "calx: re is given more than once", 2},
+        {{"gamma", "Re(z)=1", "re=1"}, "", "", "calx: re is given more than once", 2},
+        {{"gamma", "--choice", "1", "re=1", "p=1", "--choice", "0"}, "", "", "calx: --choice is given more than once", 2},
+        {{"gamma", "re=1", "--lang", "ja", "--lang", "en"}, "", "", "calx: --lang is given more than once", 2},
+        {{"gamma", "re=1", "--save", "no_such_folder/a.txt", "--save", "no_such_folder/b.txt"}, "", "", "calx: --save is given more than once", 2},
+        {{"gamma", "re=1", "--batch"}, "re=3 im=0 re=4\nre=4\n\nim=0\n",
+         "error: re is given more than once\n6E+00\t0E+00\n\n1E+00\t0E+00\n", "", 2},
         // A value repeated in a message is cut when long and shows its
         // control bytes escaped: one message stays one readable line.
         {{"gamma", "re=" + std::string(10000000, '1') + "x"}, "", "",
