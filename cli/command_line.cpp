@@ -27,12 +27,13 @@ const char* const usage_text =
     "       calx NAME [--choice N] [INPUT=VALUE ...] [--lang en|ja] [--save FILE.txt]\n"
     "       calx NAME [--choice N] [INPUT=VALUE ...] [--lang en|ja] --tabulate INPUT MIN MAX N --output FILE.xls\n"
     "       calx NAME [--choice N] [INPUT=VALUE ...] --batch\n"
-    "NAME is calx01 ... calx14 or the calculator's short name (calx list shows them).\n"
-    "Blanks around a VALUE are ignored. An input or an option given twice is refused.\n"
+    "NAME is calx01 ... calx14 or the calculator's short name (calx list shows them and the inputs'\n"
+    "  defaults; an input without a default must be given). Blanks around a VALUE are ignored; an\n"
+    "  input or an option given twice is refused.\n"
     "--batch reads lines of INPUT=VALUE words (separated by blanks, tabs or ';') and prints exactly one\n"
     "  line for each, in order: the two result texts separated by a tab, or 'error: ' and the message,\n"
     "  or an empty line for an empty line, a line of blanks or a comment (a word beginning with '#'\n"
-    "  starts one). The exit status is 2 when any line failed, else 0.\n"
+    "  starts one). The batch goes on after a failing line; its exit status is then 2.\n"
     "--save writes the result as the Save button does; an existing file is replaced without asking.\n"
     "  A value with more digits than 11 decimals show is printed and saved in full, as it is used.\n"
     "--tabulate varies INPUT from MIN to MAX in N equal steps (N is 10, 20, 50, 100, 200, 500 or 1000)\n"
@@ -40,11 +41,12 @@ const char* const usage_text =
     "  MIN and MAX may have at most 11 decimals, as the rows show them.\n"
     "  calx08 always spans the whole open interval of INPUT: give --tabulate INPUT N, without MIN and MAX.\n"
     "  Ctrl-C stops the table after the row in progress and keeps the rows written; a second Ctrl-C\n"
-    "  ends the tool at once (the file keeps its complete rows). When the disk fills\n"
-    "  up, the file keeps its complete rows and the message says how many.\n"
+    "  ends the tool at once. When the disk fills up, the file is cut back to its complete rows and\n"
+    "  the message says how many it keeps.\n"
     "--lang ja gives the Japanese texts; the files are then written in Shift-JIS (code page 932).\n"
     "Exit status: 0 done, 1 a file or standard output could not be written (said on standard error),\n"
-    "2 a usage error or an input that fails its checks, 130 a table stopped by Ctrl-C.\n";
+    "2 a usage error, an input that fails its checks or a batch line that failed, 130 a table stopped\n"
+    "by Ctrl-C.\n";
 
 constexpr std::size_t QUOTED_LENGTH = 40;
 
