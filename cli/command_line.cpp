@@ -381,7 +381,7 @@ bool take_tabulation(const Request& request, const FileRequest& file, Tabulation
         // table does; a bound they cannot show would be recorded as another.
         const std::string shown = format_input_value(*values[k]);
         if (!bounds[k]->empty() && to_number(shown) != *values[k]) {
-            error = "the table would show " + bound + " as " + shown + ": give it with at most 11 decimals";
+            error = "the table's rows would show " + bound + " as '" + shown + "': give it with at most 11 decimals";
             return false;
         }
     }

@@ -101,7 +101,7 @@ std::string format_input_value(double value)
 std::string exact_input_text(double value)
 {
     const std::string text = format_input_value(value);
-    if (std::strtod(text.c_str(), nullptr) == value) return text;
+    if (std::isnan(value) || std::strtod(text.c_str(), nullptr) == value) return text;
     // Enough room for the integer digits of any double and the 1074
     // decimals of the smallest one.
     std::vector<char> buffer(1400);

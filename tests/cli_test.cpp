@@ -204,9 +204,9 @@ TEST(CommandLine, AnswersOrRefusesEveryRequestClearly)
         // A table's rows show 11 decimals: a bound they would show as
         // another number is refused.
         {{"gamma", "re=1", "--tabulate", "im", "0.000000000001", "1", "10", "--output", "no_such_folder/t.xls"}, "", "",
-         "calx: the table would show MIN as 0.: give it with at most 11 decimals", 2},
+         "calx: the table's rows would show MIN as '0.': give it with at most 11 decimals", 2},
         {{"gamma", "re=1", "--tabulate", "im", "0", "0.1234567890123", "10", "--output", "no_such_folder/t.xls"}, "", "",
-         "calx: the table would show MAX as 0.12345678901: give it with at most 11 decimals", 2},
+         "calx: the table's rows would show MAX as '0.12345678901': give it with at most 11 decimals", 2},
     };
     for (const auto& c : cases) {
         const Outcome r = run(c.args, c.input);
