@@ -3,7 +3,9 @@
 # or with sudo available): the native tool chain, and for the Windows
 # programs the mingw-w64 cross compiler, GoogleTest's sources (compiled
 # with it), Wine (32-bit), its fonts, a headless X server and ImageMagick
-# (screenshots).
+# (screenshots). The Japanese window tests need no ja_JP.UTF-8 locale of
+# glibc: Wine takes the code page 932 from LC_ALL=ja_JP.UTF-8 even where that
+# locale is not generated (LANG alone is not enough without it).
 set -euo pipefail
 SUDO=""
 [ "$(id -u)" -eq 0 ] || SUDO=sudo

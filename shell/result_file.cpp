@@ -25,11 +25,6 @@ std::vector<std::string> result_file_lines(const CalcDefinition& definition)
     return lines;
 }
 
-std::string result_file_bytes(const CalcDefinition& definition)
-{
-    return file_bytes(result_file_lines(definition));
-}
-
 bool save_dialog_asks_overwrite(const CalcDefinition& definition)
 {
     return std::strcmp(definition.exe_name, "CALX09.EXE") == 0;

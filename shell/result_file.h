@@ -12,9 +12,6 @@
 // choice and the texts in result_re and result_im, in the current language.
 std::vector<std::string> result_file_lines(const CalcDefinition& definition);
 
-// The file's bytes: the lines in the ANSI code page, each ended by CR LF.
-std::string result_file_bytes(const CalcDefinition& definition);
-
 // The hypergeometric program's save dialog asks itself before replacing a
 // file, so the shell does not ask a second time there.
 bool save_dialog_asks_overwrite(const CalcDefinition& definition);

@@ -38,12 +38,6 @@ const Text xls_extension_text = {"Assign a file with XLS extension.",
 const Text cannot_create_text = {"Unable to create a file to save the result.",
                                  "結果を保存するためのファイルを作成できません."};
 
-const Text tabulation_dialog_title = {"Tabulation", "表作成"};
-const Text division_label = {"Number of equal spaced division:", "等分割数:"};
-const Text division_label_n = {"Number of equal spaced division (N):", "等分割数 (N):"};
-const Text large_division_note = {"If setting 200<=N, it takes time.",
-                                  "200<=N とすると、時間がかかります."};
-const Text cancel_button_text = {"Cancel", "ｷｬﾝｾﾙ"};
 const Text no_dialog_text = {"Unable to display dialog", "ダイアログを表示できません"};
 const Text improper_values_text = {"Improper value(s) inputted to edit-box(es) of dialog-box.",
                                    "ダイヤログボックスの入力数値が適切な値ではありません."};

@@ -44,12 +44,8 @@ extern const Text txt_extension_text;
 extern const Text xls_extension_text;
 extern const Text cannot_create_text;
 
-// The tabulation dialog and run.
-extern const Text tabulation_dialog_title;
-extern const Text division_label;
-extern const Text division_label_n;
-extern const Text large_division_note;
-extern const Text cancel_button_text;
+// The tabulation run; the dialog's own caption, labels and buttons stand in
+// its templates (win32/resources/shell_dialogs.rc).
 extern const Text no_dialog_text;
 extern const Text improper_values_text;
 extern const Text interrupted_text;

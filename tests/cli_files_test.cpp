@@ -1,5 +1,5 @@
-// The command line's --save and --tabulate: the same bytes as the shell's
-// Save and Tabulation, their exit statuses, and Ctrl-C during a table.
+// The command line's --save and --tabulate: the bytes of the shell's Save and
+// Tabulation files, their exit statuses, and Ctrl-C during a table.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -12,7 +12,7 @@
 
 #include "cli/cli_platform.h"
 #include "cli/command_line.h"
-#include "shell/result_file.h"
+#include "shell/calc_definition.h"
 #include "shell/tabulation.h"
 
 extern const CalcDefinition calx04_definition;
@@ -58,16 +58,29 @@ protected:
     std::string folder = temporary_folder();
 };
 
-TEST_F(CommandLineFiles, SaveWritesTheBytesOfTheShellsSave)
+// The result texts are those of mpmath (tests/reference/generate_cli_files.py):
+// G(p,z) is the upper incomplete gamma function of parameter z at the limit p.
+TEST_F(CommandLineFiles, SaveWritesTheLinesOfTheShellsSave)
 {
     const struct {
         std::vector<std::string> args;
-        bool japanese;
-        int choice;
-        double p, re, im;
+        std::string bytes;
     } cases[] = {
-        {{"--choice", "1", "p=2.5", "re=3", "im=-0.25"}, false, 1, 2.5, 3, -0.25},
-        {{"re=0.5", "--lang", "ja"}, true, 0, 0, 0.5, 0},
+        {{"--choice", "1", "p=1", "re=3", "im=-0.25"},
+         "INCOMPLETE COMPLEX GAMMA FUNCTION G(p,z)\r\n"
+         "   p = 1\r\n"
+         "   Re(z) = 3\r\n"
+         "   Im(z) = -0.25\r\n"
+         "   Re(G(p,z)) = 1.763921E+00\r\n"
+         "   Im(G(p,z)) = -4.685173E-01\r\n"},
+        // "複素ガンマ関数 G(z)" in code page 932; G(0.5) = sqrt(pi), and p is
+        // left out while the choice is 0.
+        {{"re=0.5", "--lang", "ja"},
+         "\x95\xa1\x91\x66\x83\x4b\x83\x93\x83\x7d\x8a\xd6\x90\x94 G(z)\r\n"
+         "   Re(z) = 0.5\r\n"
+         "   Im(z) = 0\r\n"
+         "   Re(G(z)) = 1.772454E+00\r\n"
+         "   Im(G(z)) = 0E+00\r\n"},
     };
     for (const auto& c : cases) {
         const std::string path = folder + "/result.txt";
@@ -75,14 +88,7 @@ TEST_F(CommandLineFiles, SaveWritesTheBytesOfTheShellsSave)
         args.insert(args.end(), c.args.begin(), c.args.end());
         const CliRun result = run(args);
         ASSERT_EQ(result.status, 0) << result.err;
-
-        japanese = c.japanese;
-        choice = c.choice;
-        const double values[] = {c.p, c.re, c.im};
-        std::copy(values, values + 3, input_value);
-        clear_result_buffers();
-        calx04_definition.evaluate(input_value, choice);
-        EXPECT_EQ(read_file(path), result_file_bytes(calx04_definition));
+        EXPECT_EQ(read_file(path), c.bytes);
         EXPECT_EQ(result.err, result_saved_message(path) + "\n");
     }
 }
@@ -96,26 +102,34 @@ TEST_F(CommandLineFiles, JapaneseFilesAreInShiftJis)
     EXPECT_EQ(read_file(path).substr(0, title.size()), title);
 }
 
-TEST_F(CommandLineFiles, TabulateWritesTheBytesOfTheShellsTable)
+TEST_F(CommandLineFiles, TabulateWritesTheShellsTable)
 {
     const std::string path = folder + "/table.xls";
-    const CliRun result = run({"gamma", "--choice", "1", "p=0.5", "re=2", "--tabulate", "im", "-1", "1", "20",
-                            "--output", path});
+    const CliRun result = run({"gamma", "--choice", "1", "p=1", "re=2", "--tabulate", "im", "-1", "1", "10",
+                               "--output", path});
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, table_saved_message(path) + "\n");
-
-    choice = 1;
-    input_value[0] = 0.5;
-    input_value[1] = 2;
-    std::FILE* table = std::tmpfile();
-    ASSERT_EQ(write_table(calx04_definition, {1, 20, -1, 1, false}, table), FileOutcome::written);
-    std::rewind(table);
-    std::string expected;
-    for (int c; (c = std::fgetc(table)) != EOF;) expected += static_cast<char>(c);
-    std::fclose(table);
+    // G(1, 2+iy) for y = -1, -0.8, ..., 1: the title, p above the table, the
+    // column heads, then one row a point with tabs between the columns.
+    const std::string expected =
+        "INCOMPLETE COMPLEX GAMMA FUNCTION G(p,z)\r\n"
+        "\r\n"
+        " p = 1\r\n"
+        "\r\n"
+        " Re(z)\t Im(z)\t Re(G(p,z))\t Im(G(p,z))\r\n"
+        "2\t-1\t 4.616282E-01\t-4.670460E-01\r\n"
+        "2\t-0.8\t 5.508957E-01\t-4.059206E-01\r\n"
+        "2\t-0.6\t 6.274335E-01\t-3.246048E-01\r\n"
+        "2\t-0.4\t 6.861821E-01\t-2.265077E-01\r\n"
+        "2\t-0.2\t 7.231442E-01\t-1.163896E-01\r\n"
+        "2\t0\t 7.357589E-01\t 0.000000E+00\r\n"
+        "2\t0.2\t 7.231442E-01\t 1.163896E-01\r\n"
+        "2\t0.4\t 6.861821E-01\t 2.265077E-01\r\n"
+        "2\t0.6\t 6.274335E-01\t 3.246048E-01\r\n"
+        "2\t0.8\t 5.508957E-01\t 4.059206E-01\r\n"
+        "2\t1\t 4.616282E-01\t 4.670460E-01\r\n";
     EXPECT_EQ(read_file(path), expected);
-    EXPECT_NE(expected.find("\r\n p = 0.5\r\n"), std::string::npos);
 }
 
 TEST_F(CommandLineFiles, TablesShowTheFixedInputsAsGiven)

@@ -150,21 +150,30 @@ TEST(ComplexOps, ExactProductsAndQuotients)
     const ExtComplex q = cx_div({2, 0}, {1, -1});
     EXPECT_EQ(q.re, 1);
     EXPECT_EQ(q.im, 1);
-    EXPECT_EQ(cx_log({-1, 0}).im, 3.141592653589793);
 }
 
 TEST(ComplexLngamma, AgainstReferenceOnTheContinuousBranch)
 {
+    // The cases run over 1e-7 <= Re z <= 1000 and |Im z| <= 500, where the
+    // imaginary part is a sum of arguments of up to 10000 shift factors that
+    // turns hundreds of times round the origin, and beyond 10000, where
+    // nothing is shifted. ln |w| in the Stirling part carries the double ln 2
+    // (27 times 2.3e-17 short at |w|^2 ~ 1e8), multiplied by Re w ~ 1e4: about
+    // 3e-12 unshifted; the shift factors' logarithms carry the same shortfall
+    // and cancel most of it. The double-precision arguments leave some 1e-13.
+    // Observed: 7e-13 (shifted) and 4e-12 (unshifted) in the real part, 2e-13
+    // in the imaginary part, so a whole turn or a lost block shows at once.
     for (const LngammaCase& c : lngamma_cases) {
         ExtComplex value;
         ASSERT_TRUE(complex_lngamma(c.a, c.b, value)) << c.a << " " << c.b;
-        // Up to ten thousand rounded logarithms and double arguments are
-        // summed while the shift is undone: 4e-12 absolute is observed.
-        const ExtReal tolerance = 1e-10L + 1e-15L * std::fabs(c.re);
-        EXPECT_NEAR(static_cast<double>(value.re), static_cast<double>(c.re),
-                    static_cast<double>(tolerance)) << c.a << " " << c.b;
-        EXPECT_NEAR(static_cast<double>(value.im), static_cast<double>(c.im), 1e-10)
-            << c.a << " " << c.b;
+        const ExtReal tolerance_re = 2e-12L + 5e-16L * std::fabs(c.re);
+        const ExtReal tolerance_im = 1e-12L + 1e-16L * std::fabs(c.im);
+        EXPECT_LE(std::fabs(value.re - c.re), tolerance_re)
+            << "Re ln Gamma(" << c.a << " + " << c.b << "i) = " << static_cast<double>(value.re)
+            << ", expected " << static_cast<double>(c.re);
+        EXPECT_LE(std::fabs(value.im - c.im), tolerance_im)
+            << "Im ln Gamma(" << c.a << " + " << c.b << "i) = " << static_cast<double>(value.im)
+            << ", expected " << static_cast<double>(c.im);
     }
 }
 

@@ -12,7 +12,3 @@ struct CalcPainting {
     void (*paint_heading)(HDC dc);
     void (*paint_labels)(HDC dc);
 };
-
-// For a calculator that has no painting of its own yet: no heading, the
-// input labels and the choice label from its definition.
-extern const CalcPainting default_painting;

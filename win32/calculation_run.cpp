@@ -12,9 +12,6 @@ constexpr int ESC_LINE_HEIGHT = 24;
 constexpr COLORREF RED = RGB(255, 0, 0);
 constexpr COLORREF WHITE = RGB(255, 255, 255);
 
-const Text IN_PROCESS = {"In Process", "現在処理中"};
-const Text PRESS_ESC = {"Press Esc key to STOP.", "Esc キーで中止."};
-
 // One line of text in its own font and colours, the device context
 // restored afterwards.
 void draw_notice_text(HDC dc, HFONT font, COLORREF text, COLORREF background, RECT rect,
@@ -45,7 +42,7 @@ void draw_badge(HDC dc, COLORREF fill, COLORREF text)
     DeleteObject(brush);
     DeleteObject(region);
     draw_notice_text(dc, make_ui_font(12, 400), text, fill,
-                     {b.left - 1, b.top - 1, b.right + 1, b.bottom + 1}, tr(IN_PROCESS),
+                     {b.left - 1, b.top - 1, b.right + 1, b.bottom + 1}, tr(in_process_text),
                      DT_CENTER | DT_VCENTER);
     SelectClipRgn(dc, nullptr);
 }
@@ -55,11 +52,11 @@ void draw_esc_line(HDC dc, COLORREF text)
     const Point origin = program_definition->esc_line_origin;
     HFONT font = make_ui_font(14, 700);
     HGDIOBJ old_font = SelectObject(dc, font);
-    const SIZE extent = text_extent(dc, tr(PRESS_ESC));
+    const SIZE extent = text_extent(dc, tr(press_esc_text));
     SelectObject(dc, old_font);
     draw_notice_text(dc, font, text, face_colour,
                      {origin.x, origin.y, origin.x + extent.cx, origin.y + ESC_LINE_HEIGHT},
-                     tr(PRESS_ESC), DT_LEFT | DT_VCENTER);
+                     tr(press_esc_text), DT_LEFT | DT_VCENTER);
 }
 
 void draw_notice(HDC dc, COLORREF fill, COLORREF text, COLORREF esc_text)

@@ -82,11 +82,11 @@ void set_fonts()
 void set_captions()
 {
     const ButtonCaption captions[] = {
-        {&button_about, {"About", "御案内"}},
-        {&button_save, {"Save", "保存"}},
-        {&button_exit, {"Exit", "終了"}},
-        {&button_calculation, {"Calculation", "計算実行"}},
-        {&button_tabulation, {"Tabulation", "表作成"}},
+        {&button_about, button_about_text},
+        {&button_save, button_save_text},
+        {&button_exit, button_exit_text},
+        {&button_calculation, button_calculation_text},
+        {&button_tabulation, button_tabulation_text},
     };
     for (const ButtonCaption& c : captions) {
         if (*c.button) SetWindowTextA(*c.button, to_ansi(tr(c.caption)).c_str());

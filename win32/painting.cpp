@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "win32/ansi_text.h"
-#include "win32/calc_painting.h"
 #include "win32/window_state.h"
 
 namespace {
@@ -25,17 +24,7 @@ HFONT make_font(int height, int weight, BYTE character_set, const char* face_utf
     return CreateFontIndirectA(&font);
 }
 
-void paint_default_labels(HDC dc)
-{
-    paint_input_labels(dc);
-    paint_choice_label(dc);
-}
-
-void paint_no_heading(HDC) {}
-
 }  // namespace
-
-extern const CalcPainting default_painting = {paint_no_heading, paint_default_labels};
 
 HFONT make_ui_font(int height, int weight)
 {

@@ -25,20 +25,9 @@ inline ExtComplex cx_recip(ExtComplex b)
     return {b.re / m, -b.im / m};
 }
 
-inline ExtReal cx_abs(ExtComplex b)
-{
-    return ext_sqrt(b.re * b.re + b.im * b.im);
-}
-
 inline double cx_arg(ExtComplex b)
 {
     return ext_arg(static_cast<double>(b.im), static_cast<double>(b.re));
-}
-
-// Principal logarithm: (ln|b|, arg b).
-inline ExtComplex cx_log(ExtComplex b)
-{
-    return {0.5L * ext_log(b.re * b.re + b.im * b.im), cx_arg(b)};
 }
 
 // b rotated by the angle w (a double): b * (cos w + i sin w).

@@ -22,7 +22,7 @@
 #include "beta.h"
 #include "shell/calc_definition.h"
 #include "shell/format.h"
-#include "xmath/beta_series.h"
+#include "calculators/beta_common/beta_series.h"
 #include "xmath/complex_ops.h"
 #include "xmath/double_math.h"
 #include "xmath/kernel.h"
@@ -105,8 +105,8 @@ SeriesResult beta_series(ExtReal F, ExtReal E, ExtReal D, ExtReal C, ExtReal y, 
     }
 }
 
-// B(p,q) is known to about this relative error (the log-gammas' sums of
-// several thousand logarithms and arguments).
+// B(p,q) is known to about this relative error (three log-gammas, each
+// within a few 1e-13).
 constexpr ExtReal COMPLETE_BETA_RELATIVE_ERROR = 1e-12;
 
 enum class SideEnd { done, failed, unreliable };

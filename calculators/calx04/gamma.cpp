@@ -10,23 +10,24 @@
 // below e^-23 of the other is dropped. For p >= |z + 1|: the continued
 // fraction e^(-p) p^z / (p + 1 - z - 1(1 - z) / (p + 3 - z - ...)) summed as
 // the differences of successive convergents. Both stop on terms within
-// 1e-10 and give "ERROR" after 10000 terms.
+// 1e-10 and give "ERROR" after 10000 terms. For |z| < 0.1, where G(z) and
+// g(p,z) both come close to 1/z, the series side is taken from
+// upper_gamma_small_order instead, which removes the 1/z analytically.
 #include "gamma.h"
+#include "upper_gamma_small_order.h"
 
 #include <cmath>
 #include <cstring>
 
+#include "calculators/gamma_common/incomplete_gamma.h"
 #include "shell/calc_definition.h"
 #include "shell/format.h"
 #include "xmath/complex_ops.h"
-#include "xmath/gamma_cf.h"
 #include "xmath/kernel.h"
 #include "xmath/lngamma.h"
 
 namespace {
 
-constexpr ExtReal TOLERANCE = 1e-10;
-constexpr int TERM_LIMIT = 10000;
 constexpr ExtReal CUT_OFF = 23;
 
 // One part of G(z) - g(p,z): c = cos I or sin I of G(z) = e^R (c + ...), and
@@ -64,46 +65,6 @@ void write_exp_times(char* out, ExtReal V, ExtReal p, ExtReal b)
     }
 }
 
-// g(p,z) / (p^z e^-p) by its power series; false after TERM_LIMIT terms.
-bool lower_series(ExtReal p, ExtReal x, ExtReal y, ExtComplex& S)
-{
-    ExtComplex t = cx_recip({x, y});
-    S = t;
-    for (int n = 1;; ++n) {
-        const ExtReal xn = x + n;
-        const ExtReal v = xn * xn + y * y;
-        t = cx_mul(t, {p * xn / v, -p * y / v});
-        S.re += t.re;
-        S.im += t.im;
-        if (n >= TERM_LIMIT) return false;
-        if (within_tolerance(t, TOLERANCE)) return true;
-    }
-}
-
-// G(p,z) / (p^z e^-p) by the continued fraction; false after TERM_LIMIT terms.
-bool upper_continued_fraction(ExtReal p, ExtReal x, ExtReal y, ExtComplex& S)
-{
-    const ExtComplex w = {p, 0};
-    const ExtComplex z = {x, y};
-    const ExtReal u = p + 1 - x;
-    const ExtReal q = u * u + y * y;
-    ExtComplex t = {u / q, y / q};
-    S = t;
-    GammaCfDenominators d;
-    gamma_cf_denominator_step(d, w, z, 1);
-    for (int k = 1;; ++k) {
-        const ExtComplex m = cx_mul(t, {k - x, -y});
-        const ExtComplex mp = cx_mul(m, d.prev);
-        const ExtComplex C = {mp.re / (k + 1), mp.im / (k + 1)};
-        gamma_cf_denominator_step(d, w, z, k + 1);
-        t = cx_div(C, d.cur);
-        S.re += t.re;
-        S.im += t.im;
-        if (k >= TERM_LIMIT) return false;
-        if (within_tolerance(t, TOLERANCE)) return true;
-    }
-}
-
 }  // namespace
 
 void gamma_evaluate(double p, double x, double y, bool incomplete)
@@ -138,15 +99,24 @@ void incomplete_gamma_evaluate(double p_in, double x_in, double y_in)
     const ExtReal x = x_in;
     const ExtReal y = y_in;
     const ExtReal K = ext_sqrt((x + 1) * (x + 1) + y * y);
+    if (p < K && x * x + y * y < SMALL_ORDER * SMALL_ORDER) {
+        const ExtComplex G = upper_gamma_small_order(p, x, y);
+        write_scaled_part(result_re, 0, G.re);
+        write_scaled_part(result_im, 0, G.im);
+        return;
+    }
     const ExtReal L = ext_log(p);
     const ExtReal V = x * L;
     const double W = static_cast<double>(y * L);
     const double cw = dcos(W);
     const double sw = dsin(W);
 
+    // G(p,z) is G(s,w) of order s = z at the limit w = p.
+    const ExtComplex w = {p, 0};
+    const ExtComplex s = {x, y};
     ExtComplex S;
     if (p >= K) {
-        if (!upper_continued_fraction(p, x, y, S)) {
+        if (!upper_gamma_continued_fraction(w, s, S)) {
             write_failure("ERROR");
             return;
         }
@@ -155,7 +125,7 @@ void incomplete_gamma_evaluate(double p_in, double x_in, double y_in)
         return;
     }
 
-    if (!lower_series(p, x, y, S)) {
+    if (!lower_gamma_series(w, s, S)) {
         write_failure("ERROR");
         return;
     }

@@ -28,7 +28,7 @@
 
 #include "shell/calc_definition.h"
 #include "shell/format.h"
-#include "xmath/beta_series.h"
+#include "calculators/beta_common/beta_series.h"
 #include "xmath/complex_ops.h"
 #include "xmath/kernel.h"
 #include "xmath/real_gamma.h"

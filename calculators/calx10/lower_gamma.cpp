@@ -19,57 +19,16 @@
 
 #include <cstring>
 
+#include "calculators/gamma_common/incomplete_gamma.h"
 #include "shell/calc_definition.h"
 #include "shell/format.h"
 #include "xmath/complex_ops.h"
-#include "xmath/gamma_cf.h"
 #include "xmath/kernel.h"
 #include "xmath/real_gamma.h"
 
 namespace {
 
-constexpr ExtReal TOLERANCE = 1e-10;
-constexpr int TERM_LIMIT = 10000;
 constexpr ExtReal SCALE_BOUND = 4500;
-
-// sum_n z^n / (p (p+1) ... (p+n)); false after TERM_LIMIT terms.
-bool lower_series(ExtReal x, ExtReal y, ExtReal p, ExtComplex& S)
-{
-    S = {1 / p, 0};
-    ExtComplex t = S;
-    for (int n = 1;; ++n) {
-        const ExtReal w = p + n;
-        t = cx_mul(t, {x / w, y / w});
-        S.re += t.re;
-        S.im += t.im;
-        if (n >= TERM_LIMIT) return false;
-        if (within_tolerance(t, TOLERANCE)) return true;
-    }
-}
-
-// G(p,z) / (z^p e^-z) by the continued fraction; false after TERM_LIMIT terms.
-bool upper_continued_fraction(ExtReal x, ExtReal y, ExtReal p, ExtComplex& S)
-{
-    const ExtComplex z = {x, y};
-    const ExtComplex order = {p, 0};
-    const ExtReal u = x + 1 - p;
-    const ExtReal q = u * u + y * y;
-    ExtComplex t = {u / q, -y / q};
-    S = t;
-    GammaCfDenominators d;
-    gamma_cf_denominator_step(d, z, order, 1);
-    for (int k = 1;; ++k) {
-        const ExtComplex m = {t.re * (k - p), t.im * (k - p)};
-        const ExtComplex mp = cx_mul(m, d.prev);
-        const ExtComplex v = {mp.re / (k + 1), mp.im / (k + 1)};
-        gamma_cf_denominator_step(d, z, order, k + 1);
-        t = cx_div(v, d.cur);
-        S.re += t.re;
-        S.im += t.im;
-        if (k >= TERM_LIMIT) return false;
-        if (within_tolerance(t, TOLERANCE)) return true;
-    }
-}
 
 }  // namespace
 
@@ -93,9 +52,12 @@ void lower_gamma_compute(double x_in, double y_in, double p_in)
     const ExtReal c = ext_log(r2) * (p * 0.5L) - x;
     const double angle = static_cast<double>(p * ext_arg(y_in, x_in) - y);
 
+    // g(z,p) is g(s,w) of order s = p at the limit w = z.
+    const ExtComplex w = {x, y};
+    const ExtComplex s = {p, 0};
     ExtComplex S;
     if (ext_sqrt(r2) < p + 1) {
-        if (!lower_series(x, y, p, S)) {
+        if (!lower_gamma_series(w, s, S)) {
             calc_error = 1;
             write_failure("NOT CONVERGED");
             return;
@@ -106,7 +68,7 @@ void lower_gamma_compute(double x_in, double y_in, double p_in)
         return;
     }
 
-    if (!upper_continued_fraction(x, y, p, S)) {
+    if (!upper_gamma_continued_fraction(w, s, S)) {
         calc_error = 1;
         write_failure("NOT CONVERGED");
         return;

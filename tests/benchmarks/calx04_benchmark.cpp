@@ -37,25 +37,41 @@ void BM_ext_log_extreme(benchmark::State& state)
 }
 BENCHMARK(BM_ext_log_extreme);
 
-// Re z near 0: the shift loop runs about 10000 times.
+// Re z near 0: the shift to Re w >= 10000 multiplies about 10000 factors.
 void BM_complex_lngamma_near_zero(benchmark::State& state)
 {
     ExtComplex result;
     for (auto _ : state) benchmark::DoNotOptimize(complex_lngamma(0.001, 3, result));
 }
-BENCHMARK(BM_complex_lngamma_near_zero)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_complex_lngamma_near_zero)->Unit(benchmark::kMicrosecond);
+
+// The largest imaginary part: the product turns through about 300 turns.
+void BM_complex_lngamma_near_zero_far_up(benchmark::State& state)
+{
+    ExtComplex result;
+    for (auto _ : state) benchmark::DoNotOptimize(complex_lngamma(1e-7, 500, result));
+}
+BENCHMARK(BM_complex_lngamma_near_zero_far_up)->Unit(benchmark::kMicrosecond);
 
 void BM_gamma(benchmark::State& state)
 {
     for (auto _ : state) gamma_evaluate(0, 0.5, 10, false);
 }
-BENCHMARK(BM_gamma)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_gamma)->Unit(benchmark::kMicrosecond);
 
+// G(z) - g(p,z): the lower function's series and one log-gamma.
 void BM_incomplete_gamma_series(benchmark::State& state)
+{
+    for (auto _ : state) gamma_evaluate(0.5, 0.5, 0, true);
+}
+BENCHMARK(BM_incomplete_gamma_series)->Unit(benchmark::kMicrosecond);
+
+// |z| < 0.1: the 1/z taken out analytically, no log-gamma.
+void BM_incomplete_gamma_small_order(benchmark::State& state)
 {
     for (auto _ : state) gamma_evaluate(0.5, 0.001, 0, true);
 }
-BENCHMARK(BM_incomplete_gamma_series)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_incomplete_gamma_small_order)->Unit(benchmark::kMicrosecond);
 
 void BM_incomplete_gamma_continued_fraction(benchmark::State& state)
 {

@@ -4,8 +4,8 @@ incomplete gamma function G(p,z) = integral from p to infinity of
 e^-t t^(z-1) dt, from mpmath at 60 digits. Writes calx04_values.inc.
 
 Tolerance: 1e-10 of each part. ln G(z) carries an absolute error of a few
-1e-12 from the ten thousand logarithms of the shift; the incomplete
-function's series and continued fraction stop on terms below 1e-10.
+1e-13; the incomplete function's series and continued fraction stop on
+terms below 1e-10.
 """
 import os
 
@@ -44,6 +44,15 @@ CASES = [
     ("p = 10000, small z", 10000, 0.5, 10),
     ("mid p, imaginary-dominated z", 20, 0.5, 30),
     ("series near its switch, complex", 2.5, 1.5, 1.5),
+    # Below |z| = 0.1 the series side takes 1/z out analytically; G(z) - g(p,z)
+    # would keep ln G(z)'s error times |G(z)| ~ 1/|z|.
+    ("z = 1e-10, p = 0.001: G(z) and g(p,z) share 13 digits", 0.001, 1e-10, 0),
+    ("small complex order", 0.9, 1e-5, 1e-5),
+    ("imaginary part near its zero at p = 0.537", 0.5368854052557267, 8.319154914141776e-07,
+     0.023591485711068214),
+    ("p = 1e-300: |z ln p| > 1", 1e-300, 0.05, 0.08),
+    ("small order, p just below |z+1|", 1.0, 0.05, -0.05),
+    ("small order, |z| just below 0.1", 0.3, 0.07, -0.0714),
 ]
 
 

@@ -24,6 +24,14 @@ def main():
     lngammas = [(1, 0), (0.5, 0), (2, 0), (1, 100), (0.001, 0), (1e-10, 0), (10000, 0), (12345.5, 7),
                 (3, 4), (3, -4), (0.5, 500), (1000, 500), (1000, -500), (0.25, 100), (7.5, -250)]
     lngammas += [(rng.uniform(0.001, 1000), rng.uniform(-500, 500)) for _ in range(20)]
+    # Re z from 1e-7 to 1000 and Im z up to +-500. Near Re z = 0 with |Im z| = 500
+    # the arguments of the shift factors z + k, k < 10000, add up to about 2600,
+    # some 400 whole turns. Im z = Re z + k puts a factor exactly on the diagonal
+    # arg = pi/4; tiny Im z keeps every factor next to the real axis.
+    lngammas += [(1e-7, 0), (1e-7, 1e-7), (1e-7, 500), (1e-7, -500), (1e-7, 1), (1e-7, -250),
+                 (0.5, 100.5), (3, 3), (0.25, 499.25), (1e-7, 1e-10), (0.5, 1e-300),
+                 (1000, 1e-7), (1000, 500), (999.5, -499.5), (1, 500), (37.5, -500)]
+    lngammas += [(10 ** rng.uniform(-7, 3), rng.uniform(-500, 500)) for _ in range(30)]
 
     here = os.path.dirname(os.path.abspath(__file__))
     with open(os.path.join(here, "kernel_values.inc"), "w") as out:

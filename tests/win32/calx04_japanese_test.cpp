@@ -32,7 +32,7 @@ class JapaneseCalx04 : public testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(GetACP(), 932u) << "this suite needs LANG=ja_JP.UTF-8";
+        ASSERT_EQ(GetACP(), 932u) << "this suite needs LC_ALL=ja_JP.UTF-8";
         ASSERT_TRUE(program.started()) << "no window titled " << JAPANESE_TITLE;
         process = process_of(program.window());
     }

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "complex_ops.h"
+#include "xmath/complex_ops.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 // (|a| + 1)/(|a| + |b| + 2), so it keeps its digits there.
 #pragma once
 
-#include "ext_real.h"
+#include "xmath/ext_real.h"
 
 // Bound on the absolute error of a summed series: the rounding of `terms`
 // additions of terms up to `largest_term` in modulus, plus the tail after
