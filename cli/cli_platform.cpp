@@ -4,9 +4,11 @@
 #include <csignal>
 #include <filesystem>
 #ifdef _WIN32
+#include <io.h>
 #include <windows.h>
 #else
 #include <iconv.h>
+#include <unistd.h>
 #endif
 #include <ostream>
 
@@ -19,12 +21,17 @@ std::string message;
 std::string output_path;
 std::ostream* progress = nullptr;
 
+// Ctrl-C during a table: the first asks the table to stop after the row in
+// progress and gives SIGINT back its earlier action, so that a second one
+// ends the tool at once, as it would without a table.
 volatile std::sig_atomic_t interrupt_seen = 0;
 void (*previous_interrupt_handler)(int) = SIG_DFL;
+bool interrupt_handled = false;
 
 void on_interrupt(int)
 {
     interrupt_seen = 1;
+    std::signal(SIGINT, previous_interrupt_handler);
 }
 
 constexpr int FIXED_DRIVE = 3;
@@ -161,6 +168,16 @@ std::FILE* create_output_file(const std::string& path)
     return std::fopen(path.c_str(), "wb");
 }
 
+bool cut_output_file(std::FILE* file, std::uint64_t size)
+{
+    if (std::fflush(file) != 0) std::clearerr(file);
+#ifdef _WIN32
+    return _chsize(_fileno(file), static_cast<long>(size)) == 0;
+#else
+    return ftruncate(fileno(file), static_cast<off_t>(size)) == 0;
+#endif
+}
+
 std::string to_file_text(const std::string& text)
 {
     return japanese ? to_shift_jis(text) : text;
@@ -170,18 +187,28 @@ void show_wait_cursor(bool) {}
 
 bool esc_pressed()
 {
+    return false;
+}
+
+bool interrupted_during_row()
+{
     return interrupt_seen != 0;
 }
 
+// A job started with SIGINT ignored (a background job of a shell without
+// job control, nohup) keeps it ignored: no Ctrl-C is meant for it.
 void begin_tabulation_display()
 {
     interrupt_seen = 0;
-    previous_interrupt_handler = std::signal(SIGINT, on_interrupt);
+    previous_interrupt_handler = std::signal(SIGINT, SIG_IGN);
+    interrupt_handled = previous_interrupt_handler != SIG_IGN && previous_interrupt_handler != SIG_ERR;
+    if (interrupt_handled) std::signal(SIGINT, on_interrupt);
 }
 
 void end_tabulation_display()
 {
-    std::signal(SIGINT, previous_interrupt_handler);
+    if (interrupt_handled) std::signal(SIGINT, previous_interrupt_handler);
+    interrupt_handled = false;
     interrupt_seen = 0;
     if (progress) *progress << '\n' << std::flush;
 }

@@ -1,10 +1,12 @@
 #include "command_line.h"
 
+#include <algorithm>
 #include <cctype>
 #include <istream>
 #include <ostream>
 
 #include "cli_platform.h"
+#include "shell/format.h"
 #include "shell/input.h"
 #include "shell/result_file.h"
 #include "shell/tabulation.h"
@@ -17,20 +19,70 @@ constexpr int EXIT_FILE = 1;
 constexpr int EXIT_USAGE = 2;
 constexpr int EXIT_INTERRUPTED = 130;
 
+const char* const output_failed_text =
+    "the results could not be written to standard output; what it received is incomplete";
+
 const char* const usage_text =
     "usage: calx list\n"
     "       calx NAME [--choice N] [INPUT=VALUE ...] [--lang en|ja] [--save FILE.txt]\n"
     "       calx NAME [--choice N] [INPUT=VALUE ...] [--lang en|ja] --tabulate INPUT MIN MAX N --output FILE.xls\n"
     "       calx NAME [--choice N] [INPUT=VALUE ...] --batch\n"
-    "NAME is calx01 ... calx14 or the calculator's short name (calx list shows them).\n"
+    "NAME is calx01 ... calx14 or the calculator's short name (calx list shows them and the inputs'\n"
+    "  defaults; an input without a default must be given). Blanks around a VALUE are ignored; an\n"
+    "  input or an option given twice is refused.\n"
+    "--batch reads lines of INPUT=VALUE words (separated by blanks, tabs or ';') and prints exactly one\n"
+    "  line for each, in order: the two result texts separated by a tab, or 'error: ' and the message,\n"
+    "  or an empty line for an empty line, a line of blanks or a comment (a word beginning with '#'\n"
+    "  starts one). The batch goes on after a failing line; its exit status is then 2.\n"
     "--save writes the result as the Save button does; an existing file is replaced without asking.\n"
+    "  A value with more digits than 11 decimals show is printed and saved in full, as it is used.\n"
     "--tabulate varies INPUT from MIN to MAX in N equal steps (N is 10, 20, 50, 100, 200, 500 or 1000)\n"
     "  and writes the table as the Tabulation button does, replacing an existing file without asking;\n"
+    "  MIN and MAX may have at most 11 decimals, as the rows show them.\n"
     "  calx08 always spans the whole open interval of INPUT: give --tabulate INPUT N, without MIN and MAX.\n"
-    "  Ctrl-C stops the table after the current row and keeps the rows written.\n"
+    "  Ctrl-C stops the table after the row in progress and keeps the rows written; a second Ctrl-C\n"
+    "  ends the tool at once. When the disk fills up, the file is cut back to its complete rows and\n"
+    "  the message says how many it keeps.\n"
     "--lang ja gives the Japanese texts; the files are then written in Shift-JIS (code page 932).\n"
-    "Exit status: 0 done, 1 a file could not be written, 2 a usage error or an input that fails its\n"
-    "checks, 130 a table stopped by Ctrl-C.\n";
+    "Exit status: 0 done, 1 a file or standard output could not be written (said on standard error),\n"
+    "2 a usage error, an input that fails its checks or a batch line that failed, 130 a table stopped\n"
+    "by Ctrl-C.\n";
+
+constexpr std::size_t QUOTED_LENGTH = 40;
+
+// Control bytes as escapes ("\n", "\r", "\t", "\x1b"), so that a message
+// stays one line and a terminal shows it as it is.
+std::string escaped(const std::string& text)
+{
+    static const char hex[] = "0123456789abcdef";
+    std::string out;
+    for (const char c : text) {
+        const unsigned char byte = static_cast<unsigned char>(c);
+        if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (byte < 0x20 || byte == 0x7f) {
+            out += std::string("\\x") + hex[byte >> 4] + hex[byte & 15];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// A text the user gave, as a message repeats it: in quotes, escaped, and a
+// long one cut to its first 40 bytes (never inside a UTF-8 character) with
+// its length.
+std::string quoted(const std::string& text)
+{
+    if (text.size() <= QUOTED_LENGTH) return "'" + escaped(text) + "'";
+    std::size_t end = QUOTED_LENGTH;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return "'" + escaped(text.substr(0, end)) + "'... (" + std::to_string(text.size()) + " bytes)";
+}
 
 std::string lower(std::string text)
 {
@@ -70,26 +122,43 @@ int find_input(const CalcDefinition& definition, const std::string& name)
     return -1;
 }
 
+// The text without the blanks at either end: " 1" and "1 " both are 1.
+std::string trimmed(const std::string& text)
+{
+    const char* const blanks = " \t\n\v\f\r";
+    const std::size_t start = text.find_first_not_of(blanks);
+    if (start == std::string::npos) return "";
+    return text.substr(start, text.find_last_not_of(blanks) + 1 - start);
+}
+
 // Takes one INPUT=VALUE; on a usage error returns false with `error` set.
-bool take_assignment(Request& request, const std::string& argument, std::string& error)
+// `seen` marks the inputs given so far where this one is given (the
+// command line, or one batch line): an input given twice there is refused,
+// since either value might be the one meant.
+bool take_assignment(Request& request, const std::string& argument, bool (&seen)[MAX_INPUTS], std::string& error)
 {
     const std::size_t equals = argument.find('=');
     if (equals == std::string::npos) {
-        error = "unknown argument '" + argument + "' (inputs are given as INPUT=VALUE)";
+        error = "unknown argument " + quoted(argument) + " (inputs are given as INPUT=VALUE)";
         return false;
     }
     const std::string name = argument.substr(0, equals);
-    const std::string value = argument.substr(equals + 1);
+    const std::string value = trimmed(argument.substr(equals + 1));
     const int i = find_input(*request.definition, name);
     if (i < 0) {
-        error = "unknown input '" + name + "' for " + program_name(*request.definition) +
+        error = "unknown input " + quoted(name) + " for " + program_name(*request.definition) +
                 " (calx list shows the inputs)";
         return false;
     }
+    if (seen[i]) {
+        error = command_line_name(request.definition->inputs[i]) + " is given more than once";
+        return false;
+    }
+    seen[i] = true;
     std::size_t consumed = 0;
     to_number(value, &consumed);
     if (!value.empty() && consumed != value.size()) {
-        error = "the value of " + name + " is not a number: '" + value + "'";
+        error = "the value of " + name + " is not a number: " + quoted(value);
         return false;
     }
     request.text[i] = value;
@@ -165,24 +234,43 @@ void list_calculators(std::ostream& out)
     }
 }
 
+// The INPUT=VALUE words of a batch line: separated by blanks, tabs or ";",
+// up to a word that begins with "#", which starts a comment.
+std::vector<std::string> batch_words(std::string line)
+{
+    for (char& c : line) {
+        if (c == ';' || c == '\t' || c == '\r') c = ' ';
+    }
+    std::vector<std::string> words;
+    for (std::size_t start = line.find_first_not_of(' '); start != std::string::npos;) {
+        const std::size_t end = line.find(' ', start);
+        if (line[start] == '#') break;
+        words.push_back(line.substr(start, end - start));
+        start = end == std::string::npos ? end : line.find_first_not_of(' ', end);
+    }
+    return words;
+}
+
+// Every input line gives exactly one output line, in order, so that the
+// answers pair with the questions line by line: the two result texts, or
+// "error: " and the message, or an empty line for a line with no inputs
+// (empty, blanks only, or a comment).
 int run_batch(Request base, std::istream& in, std::ostream& out)
 {
     bool any_failed = false;
     std::string line;
-    while (std::getline(in, line)) {
-        for (char& c : line) {
-            if (c == ';' || c == '\t' || c == '\r') c = ' ';
+    // Once standard output has failed, nothing more can reach it.
+    while (out && std::getline(in, line)) {
+        const std::vector<std::string> words = batch_words(line);
+        if (words.empty()) {
+            out << '\n';
+            continue;
         }
         Request request = base;
         std::string error;
         bool ok = true;
-        std::size_t start = line.find_first_not_of(' ');
-        if (start == std::string::npos) continue;
-        while (ok && start != std::string::npos) {
-            const std::size_t end = line.find(' ', start);
-            ok = take_assignment(request, line.substr(start, end - start), error);
-            start = end == std::string::npos ? end : line.find_first_not_of(' ', end);
-        }
+        bool seen[MAX_INPUTS] = {};
+        for (std::size_t k = 0; ok && k < words.size(); ++k) ok = take_assignment(request, words[k], seen, error);
         if (ok) ok = check_dependent_inputs(request, error) && evaluate_request(request, error);
         if (ok) {
             out << result_re << '\t' << result_im << '\n';
@@ -219,10 +307,14 @@ int exit_status(FileOutcome outcome)
 }
 
 // Every message of a Save or a Tabulation goes to standard error, so that
-// standard output carries only results.
-int finish_file_command(FileOutcome outcome, std::ostream& err)
+// standard output carries only results; the file's name in it shows its
+// control bytes escaped.
+int finish_file_command(FileOutcome outcome, const std::string& path, std::ostream& err)
 {
-    if (!last_message().empty()) err << last_message() << '\n';
+    std::string message = last_message();
+    const std::size_t at = message.find(path);
+    if (at != std::string::npos) message.replace(at, path.size(), escaped(path));
+    if (!message.empty()) err << message << '\n';
     return exit_status(outcome);
 }
 
@@ -280,8 +372,16 @@ bool take_tabulation(const Request& request, const FileRequest& file, Tabulation
         std::size_t consumed = 0;
         *values[k] = to_number(*bounds[k], &consumed);
         if (bounds[k]->empty()) table.improper = true;
+        const std::string bound = k == 0 ? "MIN" : "MAX";
         if (consumed != bounds[k]->size()) {
-            error = std::string(k == 0 ? "MIN" : "MAX") + " is not a number: '" + *bounds[k] + "'";
+            error = bound + " is not a number: " + quoted(*bounds[k]);
+            return false;
+        }
+        // The rows show the grid values with 11 decimals, as the window's
+        // table does; a bound they cannot show would be recorded as another.
+        const std::string shown = format_input_value(*values[k]);
+        if (!bounds[k]->empty() && to_number(shown) != *values[k]) {
+            error = "the table's rows would show " + bound + " as '" + shown + "': give it with at most 11 decimals";
             return false;
         }
     }
@@ -294,7 +394,7 @@ int run_tabulation_command(const Request& request, const FileRequest& file, std:
     std::string error;
     if (!take_tabulation(request, file, table, error)) return usage_error(err, error);
     prepare_boxes(request);
-    return finish_file_command(tabulate(*request.definition, table), err);
+    return finish_file_command(tabulate(*request.definition, table), file.output_path, err);
 }
 
 // Takes the words after --tabulate: INPUT MIN MAX N, or INPUT N where the
@@ -316,8 +416,8 @@ bool take_tabulate_words(const Request& request, const std::vector<std::string>&
     file.tabulate = true;
     file.variable_name = args[++k];
     if (!fixed) {
-        file.minimum_text = args[++k];
-        file.maximum_text = args[++k];
+        file.minimum_text = trimmed(args[++k]);
+        file.maximum_text = trimmed(args[++k]);
     }
     file.count_text = args[++k];
     return true;
@@ -345,10 +445,10 @@ const CalcDefinition* find_calculator(const std::string& name)
     return nullptr;
 }
 
-int run_command_line(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-                     std::ostream& err)
+namespace {
+
+int run_arguments(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err)
 {
-    japanese = false;
     if (args.empty()) return usage_error(err, "no calculator named");
     if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
         out << usage_text;
@@ -362,13 +462,22 @@ int run_command_line(const std::vector<std::string>& args, std::istream& in, std
 
     Request request;
     request.definition = find_calculator(args[0]);
-    if (!request.definition) return usage_error(err, "unknown calculator '" + args[0] + "'");
+    if (!request.definition) return usage_error(err, "unknown calculator " + quoted(args[0]));
     bool batch = false;
     FileRequest file;
+    std::vector<std::string> options_seen;
     for (std::size_t k = 1; k < args.size(); ++k) {
         const std::string& arg = args[k];
         const bool has_value = k + 1 < args.size();
         std::string error;
+        // An option given twice is refused rather than one of its values
+        // silently dropped.
+        if (arg.rfind("--", 0) == 0) {
+            if (std::find(options_seen.begin(), options_seen.end(), arg) != options_seen.end()) {
+                return usage_error(err, arg + " is given more than once");
+            }
+            options_seen.push_back(arg);
+        }
         if (arg == "--choice") {
             if (!has_value) return usage_error(err, "--choice needs a value");
             const std::string value = args[++k];
@@ -386,16 +495,17 @@ int run_command_line(const std::vector<std::string>& args, std::istream& in, std
         } else if (arg == "--batch") {
             batch = true;
         } else if (arg == "--save") {
-            if (!has_value) return usage_error(err, "--save needs a file name");
+            // An empty name is no file: a save asked for is never skipped.
+            if (!has_value || args[k + 1].empty()) return usage_error(err, "--save needs a file name");
             file.save_path = args[++k];
         } else if (arg == "--output") {
-            if (!has_value) return usage_error(err, "--output needs a file name");
+            if (!has_value || args[k + 1].empty()) return usage_error(err, "--output needs a file name");
             file.output_path = args[++k];
         } else if (arg == "--tabulate") {
             if (!take_tabulate_words(request, args, k, file, error)) return usage_error(err, error);
         } else if (arg.rfind("--", 0) == 0) {
-            return usage_error(err, "unknown option '" + arg + "'");
-        } else if (!take_assignment(request, arg, error)) {
+            return usage_error(err, "unknown option " + quoted(arg));
+        } else if (!take_assignment(request, arg, request.given, error)) {
             return usage_error(err, error);
         }
     }
@@ -417,5 +527,22 @@ int run_command_line(const std::vector<std::string>& args, std::istream& in, std
     }
     for (const std::string& line : result_file_lines(*request.definition)) out << line << '\n';
     if (!saving) return 0;
-    return finish_file_command(save_result_as_text(*request.definition), err);
+    return finish_file_command(save_result_as_text(*request.definition), file.save_path, err);
+}
+
+}  // namespace
+
+int run_command_line(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                     std::ostream& err)
+{
+    japanese = false;
+    const int status = run_arguments(args, in, out, err);
+    // Results that never reached standard output (a full disk, a closed
+    // pipe end) must not pass for success.
+    out.flush();
+    if (!out) {
+        err << "calx: " << output_failed_text << '\n';
+        return EXIT_FILE;
+    }
+    return status;
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "calc_definition.h"
 #include "xmath/double_math.h"
@@ -95,6 +96,22 @@ std::string format_input_value(double value)
     const std::size_t limit = text.size() > 24 ? text.size() - 24 : 0;
     while (end > limit && (text[end - 1] == ' ' || text[end - 1] == '0')) --end;
     return text.substr(0, end);
+}
+
+std::string exact_input_text(double value)
+{
+    const std::string text = format_input_value(value);
+    if (std::isnan(value) || std::strtod(text.c_str(), nullptr) == value) return text;
+    // Enough room for the integer digits of any double and the 1074
+    // decimals of the smallest one.
+    std::vector<char> buffer(1400);
+    for (int decimals = 12;; ++decimals) {
+        std::snprintf(buffer.data(), buffer.size(), "%.*f", decimals, value);
+        if (std::strtod(buffer.data(), nullptr) == value) break;
+    }
+    std::string exact = buffer.data();
+    exact.erase(exact.find_last_not_of('0') + 1);
+    return exact;
 }
 
 void write_scaled_part(char* out, ExtReal exponent, ExtReal factor)

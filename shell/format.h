@@ -17,6 +17,12 @@ const char* zero_text();
 // An input value as the files show it: "2.5", "3", "0", "-0.25".
 std::string format_input_value(double value);
 
+// The text of a value that was given, not computed: format_input_value's
+// text where it reads back as the value (every text an input box can hold),
+// else the shortest fixed-point text that does, so that the file never
+// shows another number than the one used ("0.5000000000000001", not "0.5").
+std::string exact_input_text(double value);
+
 // Writes the result part of natural log-magnitude ln_magnitude: hands
 // ln_magnitude * log10 e, rounded to a double, to format_scientific.
 void write_log_part(char* out, ExtReal ln_magnitude, bool negative);

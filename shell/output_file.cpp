@@ -93,6 +93,11 @@ bool write_lines(std::FILE* file, const std::vector<std::string>& lines)
     return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
 }
 
+bool write_bytes(std::FILE* file, const std::string& bytes)
+{
+    return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0;
+}
+
 bool close_output_file(std::FILE* file)
 {
     const bool failed_before = std::ferror(file) != 0;

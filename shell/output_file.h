@@ -62,6 +62,10 @@ std::string file_bytes(const std::vector<std::string>& lines);
 // Writes the bytes of the lines; false when the file did not take them all.
 bool write_lines(std::FILE* file, const std::vector<std::string>& lines);
 
+// Writes the bytes and flushes them to the file; false when it did not
+// take them all.
+bool write_bytes(std::FILE* file, const std::string& bytes);
+
 // Closes the file; false when buffered bytes could not be written.
 bool close_output_file(std::FILE* file);
 

@@ -54,6 +54,10 @@ bool free_bytes_on_volume(const std::string& root, std::uint64_t& bytes);
 // mode; null when it cannot.
 std::FILE* create_output_file(const std::string& path);
 
+// Cuts the open file back to its first `size` bytes, so that a write that
+// failed halfway leaves no incomplete line behind; false when it cannot.
+bool cut_output_file(std::FILE* file, std::uint64_t size);
+
 // A text of the program (UTF-8) in the ANSI code page of the files:
 // Shift-JIS while `japanese` is set.
 std::string to_file_text(const std::string& text);
@@ -63,9 +67,15 @@ void show_wait_cursor(bool wait);
 
 // ---- The tabulation run ----
 
-// True when the Esc key is down now or was pressed since the last call
-// (on the command line: an interrupt, Ctrl-C, since the run began).
+// True when the Esc key is down now or was pressed since the last call.
+// Read before each point is evaluated; it ends the run after that point's
+// row. The command line has no Esc key and answers false.
 bool esc_pressed();
+
+// True when the run must end after the row just written: on the command
+// line an interrupt (Ctrl-C) that came while the row was computed. The
+// window answers false, its Esc key being read before each point instead.
+bool interrupted_during_row();
 
 // Around the rows of a tabulation: lock the window's commands, grey the
 // Close item, keep the window on top, suspend the screen saver, show the

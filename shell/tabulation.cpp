@@ -92,7 +92,7 @@ std::vector<std::string> spreadsheet_head_lines(const CalcDefinition& definition
         const int i = tabulated.preamble[k];
         const InputDescription& input = definition.inputs[i];
         if (!is_used(input)) continue;
-        lines.push_back(std::string(" ") + input.name + " = " + format_input_value(input_value[i]));
+        lines.push_back(std::string(" ") + input.name + " = " + exact_input_text(input_value[i]));
         has_preamble = true;
     }
     if (has_preamble) lines.push_back("");
@@ -104,13 +104,19 @@ std::vector<std::string> spreadsheet_head_lines(const CalcDefinition& definition
 
 std::string spreadsheet_row(const CalcDefinition& definition, int variable)
 {
+    // The varying input shows its grid value as the files show computed
+    // values; the fixed one shows the value given.
     const TabulationVariable& tabulated = variable_of(definition, variable);
-    return format_input_value(input_value[tabulated.column_re]) + '\t' +
-           format_input_value(input_value[tabulated.column_im]) + '\t' + result_re + '\t' + result_im;
+    const auto column = [&](int input) {
+        return input == tabulated.input ? format_input_value(input_value[input]) : exact_input_text(input_value[input]);
+    };
+    return column(tabulated.column_re) + '\t' + column(tabulated.column_im) + '\t' + result_re + '\t' + result_im;
 }
 
-FileOutcome write_table(const CalcDefinition& definition, const TabulationRequest& request, std::FILE* file)
+FileOutcome write_table(const CalcDefinition& definition, const TabulationRequest& request, std::FILE* file,
+                        TableExtent* extent)
 {
+    TableExtent written;
     const TabulationDescription& description = *definition.tabulation;
     const TabulationVariable& variable = description.variables[request.variable];
     const double minimum = description.fixed_range ? variable.lo : request.minimum;
@@ -120,8 +126,11 @@ FileOutcome write_table(const CalcDefinition& definition, const TabulationReques
     const bool mode_before = tabulation_mode;
     tabulation_mode = true;
     FileOutcome outcome = FileOutcome::written;
-    if (!write_lines(file, spreadsheet_head_lines(definition, request.variable))) {
+    const std::string head = file_bytes(spreadsheet_head_lines(definition, request.variable));
+    if (!write_bytes(file, head)) {
         outcome = FileOutcome::write_failed;
+    } else {
+        written = {head.size(), true, 0};
     }
     for (int j = 0; j <= request.count && outcome == FileOutcome::written; ++j) {
         double value = grid_value(variable, minimum, step, j);
@@ -136,14 +145,18 @@ FileOutcome write_table(const CalcDefinition& definition, const TabulationReques
         definition.evaluate(input_value, choice);
         calc_error = 0;
         // Each row reaches the file as soon as it is computed.
-        if (!write_lines(file, {spreadsheet_row(definition, request.variable)}) || std::fflush(file) != 0) {
+        const std::string row = file_bytes({spreadsheet_row(definition, request.variable)});
+        if (!write_bytes(file, row)) {
             outcome = FileOutcome::write_failed;
-        } else if (stop_after_row) {
-            outcome = FileOutcome::interrupted;
+        } else {
+            written.bytes += row.size();
+            ++written.rows;
+            if (stop_after_row || interrupted_during_row()) outcome = FileOutcome::interrupted;
         }
         show_tabulation_progress(j + 1, request.count + 1);
     }
     tabulation_mode = mode_before;
+    if (extent) *extent = written;
     return outcome;
 }
 
@@ -161,20 +174,28 @@ FileOutcome tabulate(const CalcDefinition& definition, const TabulationRequest& 
     const FileOutcome chosen =
         open_output_file(spreadsheet_kind, save_dialog_asks_overwrite(definition), bytes, file, path);
     if (chosen != FileOutcome::written) return chosen;
+    // Without a buffer every row goes to the file whole or fails there: no
+    // bytes stay pending that closing the file could add after a failure.
+    std::setvbuf(file, nullptr, _IONBF, 0);
 
     tabulation_mode = true;
     begin_tabulation_display();
     busy = true;
-    FileOutcome outcome = write_table(definition, request, file);
+    TableExtent extent;
+    FileOutcome outcome = write_table(definition, request, file, &extent);
     busy = false;
     end_tabulation_display();
     tabulation_mode = false;
+    // A failed write may have left part of a line: the file is cut back to
+    // its complete lines, so that it still reads as a table.
+    const bool cut = outcome != FileOutcome::write_failed || cut_output_file(file, extent.bytes);
     if (!close_output_file(file)) outcome = FileOutcome::write_failed;
     clear_result_buffers();
 
     switch (outcome) {
     case FileOutcome::write_failed:
-        report_write_failure(path);
+        show_message(write_failed_message(path) + "\n" + partial_table_message(extent.head, extent.rows, cut),
+                     tr(caption_error), MessageIcon::error);
         break;
     case FileOutcome::interrupted:
         show_message(tr(interrupted_text), tr(caption_interruption), MessageIcon::information);

@@ -62,12 +62,23 @@ std::vector<std::string> spreadsheet_head_lines(const CalcDefinition& definition
 // One row from input_value, result_re and result_im.
 std::string spreadsheet_row(const CalcDefinition& definition, int variable);
 
+// How much of a table reached its file whole: the bytes of the complete
+// lines, whether the head is among them, and the number of complete rows.
+struct TableExtent {
+    std::uint64_t bytes = 0;
+    bool head = false;
+    int rows = 0;
+};
+
 // The rows of a tabulation, from the fixed inputs in input_value: writes
 // the head, then evaluates and writes one row per grid point as it is
 // computed. The Esc state is read once per point before it is evaluated and
-// acts after its row is written. Sets tabulation_mode while it runs.
-// Returns written, interrupted or write_failed.
-FileOutcome write_table(const CalcDefinition& definition, const TabulationRequest& request, std::FILE* file);
+// acts after its row is written; an interrupt that comes while a row is
+// computed acts after that row. Sets tabulation_mode while it runs.
+// Returns written, interrupted or write_failed; `extent`, when given,
+// receives what the file holds whole.
+FileOutcome write_table(const CalcDefinition& definition, const TabulationRequest& request, std::FILE* file,
+                        TableExtent* extent = nullptr);
 
 // The Tabulation command after its dialog: the input checks, the dialog's
 // values, the file through the checks of open_output_file, the rows between

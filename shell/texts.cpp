@@ -76,6 +76,25 @@ std::string write_failed_message(const std::string& path)
            path + ".";
 }
 
+std::string partial_table_message(bool head_written, int rows, bool cut)
+{
+    if (!head_written) {
+        if (cut) return tr({"The file has been left empty.", "ファイルは空のまま残されています."});
+        return tr({"The file does not hold the whole head of the table.", "ファイルには表の見出しの全体がありません."});
+    }
+    const std::string count = std::to_string(rows);
+    std::string text;
+    if (rows == 0) {
+        text = tr({"The file keeps the head of the table and no rows.", "ファイルには表の見出しだけが残っています."});
+    } else if (japanese) {
+        text = "ファイルには表の見出しと最初の " + count + " 行が残っています.";
+    } else {
+        text = "The file keeps the head of the table and its first " + count + (rows == 1 ? " row." : " rows.");
+    }
+    if (!cut) text += tr({" The line after them is incomplete.", " その後の行は不完全です."});
+    return text;
+}
+
 std::string minimum_label(const char* name)
 {
     return japanese ? std::string(name) + " の最小値:" : "Minimum value of " + std::string(name) + ":";

@@ -59,6 +59,8 @@ std::string save_dialog_error_message(unsigned long code);
 std::string result_saved_message(const std::string& path);
 std::string table_saved_message(const std::string& path);
 std::string write_failed_message(const std::string& path);
+// After a table's failed write: what the file still holds.
+std::string partial_table_message(bool head_written, int rows, bool cut);
 std::string minimum_label(const char* name);
 std::string maximum_label(const char* name);
 std::string readme_missing_message(const std::string& readme_name);

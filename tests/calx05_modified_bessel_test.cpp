@@ -241,7 +241,10 @@ TEST(ModifiedBessel, CommandLineTextsAndRanges)
         {"im=-100.5", "The numerical value of Im(z) : -100 <= Im(z) <= 100"},
     };
     for (const auto& r : refusals) {
-        std::vector<std::string> args = {"calx05", "v=1", "re=1", "im=1", r[0]};
+        // The refused value takes the place of its input's ordinary value.
+        const std::string name = std::string(r[0]).substr(0, std::string(r[0]).find('='));
+        std::vector<std::string> args = {"calx05"};
+        for (const std::string input : {"v", "re", "im"}) args.push_back(input == name ? r[0] : input + "=1");
         EXPECT_EQ(run_calx(args, out, err), 2) << r[0];
         EXPECT_NE(err.find(r[1]), std::string::npos) << err;
     }

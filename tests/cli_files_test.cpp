@@ -7,11 +7,15 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "cli/cli_platform.h"
 #include "cli/command_line.h"
 #include "shell/calc_definition.h"
+#include "shell/tabulation.h"
+
+extern const CalcDefinition calx04_definition;
 
 namespace {
 
@@ -128,6 +132,23 @@ TEST_F(CommandLineFiles, TabulateWritesTheShellsTable)
     EXPECT_EQ(read_file(path), expected);
 }
 
+TEST_F(CommandLineFiles, TablesShowTheFixedInputsAsGiven)
+{
+    const std::string path = folder + "/exact.xls";
+    const CliRun result = run({"gamma", "--choice", "1", "p=0.1234567890123", "re=0.5000000000000001", "--tabulate",
+                               "im", "-1", "1", "10", "--output", path});
+    ASSERT_EQ(result.status, 0) << result.err;
+    const std::string content = read_file(path);
+    EXPECT_NE(content.find("\r\n p = 0.1234567890123\r\n"), std::string::npos) << content;
+    const std::string head = "\t Im(G(p,z))\r\n";
+    int rows = 0;
+    for (std::size_t start = content.find(head) + head.size(); start < content.size();
+         start = content.find('\n', start) + 1, ++rows) {
+        EXPECT_EQ(content.substr(start, 19), "0.5000000000000001\t") << "row " << rows;
+    }
+    EXPECT_EQ(rows, 11);
+}
+
 // Raises an interrupt, as Ctrl-C would, when the progress of the given point
 // is shown.
 class InterruptingProgress : public std::streambuf {
@@ -165,6 +186,92 @@ TEST_F(CommandLineFiles, CtrlCStopsAfterTheCurrentRowAndKeepsTheRows)
     EXPECT_EQ(std::signal(SIGINT, SIG_DFL), SIG_DFL) << "the interrupt handler is removed after the table";
 }
 
+// calx04 whose evaluation of the given point ends with `interrupts` Ctrl-Cs,
+// which come while that point's row is computed.
+struct InterruptPlan {
+    int point = 0;
+    int interrupts = 1;
+    int evaluations = 0;
+    void (*action_after)(int) = nullptr;  // SIGINT's action after the Ctrl-Cs
+};
+InterruptPlan plan;
+
+void interrupted_evaluate(const double* values, int choice)
+{
+    calx04_definition.evaluate(values, choice);
+    if (++plan.evaluations != plan.point) return;
+    for (int k = 0; k < plan.interrupts; ++k) std::raise(SIGINT);
+    plan.action_after = std::signal(SIGINT, SIG_IGN);
+    std::signal(SIGINT, plan.action_after);
+}
+
+class InterruptedTable : public CommandLineFiles {
+protected:
+    void SetUp() override
+    {
+        definition.evaluate = interrupted_evaluate;
+        plan = InterruptPlan();
+        const std::string boxes[] = {"", "1", "0"};
+        set_box_texts(boxes, 3);
+        set_output_path(path);
+        choice = 0;
+    }
+    void TearDown() override
+    {
+        std::signal(SIGINT, SIG_DFL);
+        CommandLineFiles::TearDown();
+    }
+    // Im(z) of G(1 + i Im(z)) from -1 to 1 in 10 steps.
+    FileOutcome run_table() { return tabulate(definition, {1, 10, -1, 1, false}); }
+    int rows() const
+    {
+        const std::string content = read_file(path);
+        int lines = 0;
+        for (char c : content) lines += c == '\n';
+        return lines - 3;  // title, empty line, column heads
+    }
+    CalcDefinition definition = calx04_definition;
+    std::string path = folder + "/table.xls";
+};
+
+TEST_F(InterruptedTable, StopsAfterTheRowInProgress)
+{
+    plan.point = 3;
+    EXPECT_EQ(run_table(), FileOutcome::interrupted);
+    EXPECT_EQ(plan.evaluations, 3);
+    EXPECT_EQ(rows(), 3);
+    EXPECT_EQ(last_message(), "The calculation has been interrupted.");
+    EXPECT_EQ(plan.action_after, SIG_DFL) << "a second Ctrl-C acts as without a table";
+    EXPECT_EQ(std::signal(SIGINT, SIG_DFL), SIG_DFL);
+}
+
+TEST_F(InterruptedTable, ASecondCtrlCEndsTheToolAtOnceWithoutATornRow)
+{
+    plan.point = 3;
+    plan.interrupts = 2;
+    const pid_t child = fork();
+    if (child == 0) {
+        run_table();
+        _exit(0);
+    }
+    int how = 0;
+    waitpid(child, &how, 0);
+    ASSERT_TRUE(WIFSIGNALED(how)) << "exit status " << WEXITSTATUS(how);
+    EXPECT_EQ(WTERMSIG(how), SIGINT);
+    EXPECT_EQ(rows(), 2);
+    EXPECT_EQ(read_file(path).back(), '\n');
+}
+
+TEST_F(InterruptedTable, AJobStartedWithCtrlCIgnoredKeepsItIgnored)
+{
+    std::signal(SIGINT, SIG_IGN);
+    plan.point = 3;
+    EXPECT_EQ(run_table(), FileOutcome::written);
+    EXPECT_EQ(rows(), 11);
+    EXPECT_EQ(plan.action_after, SIG_IGN) << "ignored while the table runs";
+    EXPECT_EQ(std::signal(SIGINT, SIG_DFL), SIG_IGN) << "and after it";
+}
+
 TEST_F(CommandLineFiles, ExitStatusesAndMessages)
 {
     const std::string full = folder + "/full.txt";
@@ -177,6 +284,8 @@ TEST_F(CommandLineFiles, ExitStatusesAndMessages)
         {{"gamma", "re=1", "--save", folder + "/a.text"}, 2, "Assign a file with TXT extension."},
         {{"gamma", "re=1", "--save", folder + "/missing/a.txt"}, 1, "Unable to create a file to save the result."},
         {{"gamma", "re=1", "--save", full}, 1, "Unable to write the result to the file\n  " + full + "."},
+        {{"gamma", "re=1", "--save", folder + "/a\x1b.txt"}, 0,
+         "The result has been saved in the file\n  " + folder + "/a\\x1b.txt.\n"},
         {{"gamma", "--save", folder + "/b.txt"}, 2, "No numerical value in the Editbox (Re(z):)!"},
         {{"gamma", "re=1", "--tabulate", "im", "-1", "1", "10", "--output", folder + "/a.txt"}, 2,
          "Assign a file with XLS extension."},

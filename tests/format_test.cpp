@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
+#include <cstdlib>
 #include <string>
 
 #include "shell/calc_definition.h"
@@ -99,6 +101,51 @@ TEST(FormatInputValue, TrimmedDecimals)
         {1e-11, "0.00000000001"}, {-0.0, "0"},
     };
     for (const Case& c : cases) EXPECT_EQ(format_input_value(c.value), c.text) << c.value;
+}
+
+}  // namespace
+
+namespace {
+
+// Every text an input box can hold (nine characters: an optional "-",
+// digits and one ".") keeps the form of the files byte for byte; a value
+// given with more digits than 11 decimals show is written in full. Compared
+// with the value by reading the text back. The sweep asks for equal texts
+// and stops after 10 failures.
+TEST(ExactInputText, WindowTextsKeepTheirFormOthersAreShownInFull)
+{
+    std::mt19937 random(14);
+    std::uniform_int_distribution<int> digit(0, 9), length(1, 8), coin(0, 1);
+    int failures = 0;
+    for (int n = 0; n < 100000 && failures < 10; ++n) {
+        std::string text = coin(random) ? "-" : "";
+        const int digits = length(random) + (text.empty() ? 1 : 0);
+        const int point = std::uniform_int_distribution<int>(0, digits)(random);
+        for (int k = 0; k < digits; ++k) text += (k == point ? "." : "") + std::to_string(digit(random));
+        const double value = std::strtod(text.c_str(), nullptr);
+        if (exact_input_text(value) != format_input_value(value)) {
+            ADD_FAILURE() << text << ": " << exact_input_text(value) << " instead of " << format_input_value(value);
+            ++failures;
+        }
+    }
+    const struct {
+        double value;
+        const char* text;
+    } longer[] = {
+        {0.5000000000000001, "0.5000000000000001"},
+        {-0.9999999999999999, "-0.9999999999999999"},
+        {1e-12, "0.000000000001"},
+        {1.0 / 3, "0.3333333333333333"},
+        {1e-300, nullptr},
+    };
+    for (const auto& c : longer) {
+        const std::string text = exact_input_text(c.value);
+        if (c.text) {
+            EXPECT_EQ(text, c.text);
+        }
+        EXPECT_EQ(std::strtod(text.c_str(), nullptr), c.value) << text;
+        EXPECT_NE(text.back(), '0') << text;
+    }
 }
 
 }  // namespace

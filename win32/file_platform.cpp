@@ -7,6 +7,7 @@
 // Japanese or with accented letters reaches the right file.
 #include "shell/platform.h"
 
+#include <io.h>
 #include <windows.h>
 
 #include <vector>
@@ -121,6 +122,12 @@ bool free_bytes_on_volume(const std::string& root, std::uint64_t& bytes)
 std::FILE* create_output_file(const std::string& path)
 {
     return _wfopen(to_wide(path).c_str(), L"wb");
+}
+
+bool cut_output_file(std::FILE* file, std::uint64_t size)
+{
+    if (std::fflush(file) != 0) std::clearerr(file);
+    return _chsize(_fileno(file), static_cast<long>(size)) == 0;
 }
 
 std::string to_file_text(const std::string& text)

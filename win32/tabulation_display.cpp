@@ -87,6 +87,11 @@ bool esc_pressed()
     return GetAsyncKeyState(VK_ESCAPE) != 0;
 }
 
+bool interrupted_during_row()
+{
+    return false;
+}
+
 void begin_tabulation_display()
 {
     // A press of Esc made before the run (closing a dialog, say) must not

@@ -5,6 +5,7 @@
 #include <random>
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
 
 FakePlatform fake;
 
@@ -105,6 +106,12 @@ std::FILE* create_output_file(const std::string& path)
     return std::fopen(fake.create_target.empty() ? path.c_str() : fake.create_target.c_str(), "wb");
 }
 
+bool cut_output_file(std::FILE* file, std::uint64_t size)
+{
+    fake.events.push_back("cut " + std::to_string(size));
+    return ftruncate(fileno(file), static_cast<off_t>(size)) == 0;
+}
+
 std::string to_file_text(const std::string& text)
 {
     return text;
@@ -113,6 +120,11 @@ std::string to_file_text(const std::string& text)
 void show_wait_cursor(bool wait)
 {
     fake.events.push_back(wait ? "wait cursor" : "arrow cursor");
+}
+
+bool interrupted_during_row()
+{
+    return false;
 }
 
 bool esc_pressed()

@@ -267,7 +267,8 @@ TEST_F(Tabulation, StopsAndReportsAFailingWrite)
     EXPECT_EQ(run(calx04_definition, CALX04_IM_Z, -1, 1), FileOutcome::write_failed);
     EXPECT_LE(count_events("evaluate"), 1) << "no more points for a file that does not take them";
     EXPECT_EQ(count_events("end display"), 1);
-    EXPECT_EQ(fake.messages.back().text, "Unable to write the result to the file\n  " + path + ".");
+    EXPECT_EQ(fake.messages.back().text, "Unable to write the result to the file\n  " + path +
+                                             ".\nThe file does not hold the whole head of the table.");
     EXPECT_EQ(fake.messages.back().caption, "Error");
     EXPECT_FALSE(tabulation_mode);
 }
