@@ -35,6 +35,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calculators/bessel_common/shown_contract.h"
 #include "e1_methods.h"
 #include "shell/calc_definition.h"
 #include "shell/format.h"
@@ -51,11 +52,6 @@ constexpr ExtReal EULER_GAMMA = 0.5772156649015328655L;
 constexpr ExtReal EXT_PI = 3.14159265358979323846L;
 constexpr ExtReal EI_SERIES_RADIUS = 1;
 
-// The error of a shown part: at most this fraction of the larger part and,
-// for a part of at least PART_SHARE of the other, of itself.
-constexpr ExtReal SHOWN_LIMIT = 5e-8L;
-constexpr ExtReal PART_SHARE = 1e-6L;
-
 // Ei_bar by the power series while its terms grow at most e^20 above the
 // sum (|z| - x <= 20); the continued fraction beyond.
 constexpr ExtReal SERIES_LOSS_EXPONENT = 20;
@@ -71,18 +67,10 @@ constexpr ExtReal ANGLE_ROUNDING = 2.3e-16L;
 // (1 + its angle), as the guard of the other quadratures takes it.
 constexpr ExtReal SAMPLE_ROUNDING = 4e-19L;
 
-bool part_shown(ExtReal part, ExtReal error, ExtReal other)
-{
-    const ExtReal a = std::fabs(part);
-    const ExtReal b = std::fabs(other);
-    if (!(error <= SHOWN_LIMIT * std::max(a, b))) return false;
-    return a < PART_SHARE * b || error <= SHOWN_LIMIT * a;
-}
-
 bool shown(const EstimatedComplex& v)
 {
-    return part_shown(v.value.re, v.error.re, v.value.im) &&
-           part_shown(v.value.im, v.error.im, v.value.re);
+    return part_within_contract(v.value.re, v.error.re, v.value.im) &&
+           part_within_contract(v.value.im, v.error.im, v.value.re);
 }
 
 // Writes both parts, each e^offset times the part, or fails.
@@ -160,7 +148,7 @@ bool ei_bar_grid_may_pass(ExtReal x, ExtReal y, ExtReal h, const ExtComplex& v)
     const ExtReal c = h * h / 12;
     const ExtReal re = c * std::fabs(slope_end.re + 1 - slope_start.re);
     const ExtReal im = c * std::fabs(slope_end.im - slope_start.im);
-    return part_shown(v.re, re, v.im) && part_shown(v.im, im, v.re);
+    return part_within_contract(v.re, re, v.im) && part_within_contract(v.im, im, v.re);
 }
 
 // The trapezoidal value of Ei_bar(z), its discretisation estimated by the
