@@ -12,19 +12,26 @@
 // precision. At z = 0 the closed forms Jv(0) = sin(v pi)/(v pi) and
 // Ev(0) = (1 - cos(v pi))/(v pi) are used.
 //
-// Accuracy: the trapezoid error is (h^2/12)(f'(pi) - f'(0))/pi plus higher
-// orders; f'(0) = 0 and f'(pi) carries the factor sin(v pi) (Jv) or
-// cos(v pi) (Ev), so for integer v (Jv) or half-odd v (Ev) the sum converges
-// geometrically, and otherwise the absolute error is below about 7e-8 / n
-// with n the grid's number of thousands of intervals. On the reference table
-// (mpmath, tests/reference/anger_weber_values.inc: 31 values, orders to
-// +-100, |z| to 1005) the shown texts equal those of the mpmath value plus
-// that error term, and differ from the function's own by at most one unit of
-// the seventh digit. The double-precision angles leave an absolute noise
-// floor of about 1e-17 times the largest sample e^|b|; where a part's
-// rounding estimate (rounding_guard.h: 4e-19 of the samples' magnitudes
-// weighted by their angles and exponents) passes 1e-7 of it, "ERROR" shows
-// instead (J100(20 + i), about 1e-59, would show -1.4E-17).
+// Each result carries an error estimate and is shown only within the
+// contract of shown_contract.h. The grid is shown where its own samples
+// certify it: the rounding of its sums (rounding_guard.h: 4e-19 of the
+// samples' magnitudes weighted by their angles and exponents) plus a third
+// of the difference from the rule of step 2h on the even samples. Its
+// error is (h^2/12)[f']/pi plus higher orders, [f'] = f'(pi) - f'(0); for
+// Jv, f'(0) = 0 and f'(pi) carries the factor sin(v pi), so for integer v
+// the sum converges geometrically, and otherwise the absolute error is near
+// 7e-8 / n with n the grid's number of thousands of intervals.
+// Elsewhere the ascending series (anger_weber_series.cpp) is shown where
+// its terms do not cancel beyond its bound: everywhere but |z| well above
+// |v| and |Im z|. What remains, large |z| off the imaginary axis, is the
+// grid with its end correction: the Euler-Maclaurin terms of h^2 and h^4
+// subtracted, from the first and third derivatives at 0 and pi in closed
+// form, which leaves an error of order (h |v + z|)^6 / |v + z| (below 1e-16
+// on these grids), estimated by a fifteenth of the difference from the
+// corrected rule of step 2h. Against mpmath
+// (tests/reference/anger_weber_values.inc and the accuracy sweep) every
+// shown part is the function's value correctly rounded or one unit of the
+// seventh digit away.
 #include "anger_weber.h"
 
 #include "anger_weber_series.h"

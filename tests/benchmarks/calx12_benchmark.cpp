@@ -30,12 +30,12 @@ void BM_anger_series(benchmark::State& state)
 }
 BENCHMARK(BM_anger_series)->Unit(benchmark::kMillisecond);
 
-// The series where the grid is tried and fails: J100(20 + i), near 1e-59.
-void BM_anger_series_after_grid(benchmark::State& state)
+// The series below the grid's reach: J100(20 + i), near 1e-59.
+void BM_anger_series_tiny_value(benchmark::State& state)
 {
     for (auto _ : state) evaluate_anger_weber(100, 20, 1, false);
 }
-BENCHMARK(BM_anger_series_after_grid)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_anger_series_tiny_value)->Unit(benchmark::kMillisecond);
 
 // The end-corrected grid of 400001 samples.
 void BM_weber_end_corrected_grid(benchmark::State& state)
