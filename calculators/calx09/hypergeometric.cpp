@@ -31,6 +31,8 @@
 
 #include <cstring>
 
+#include "calculators/hypergeometric_common/certified_parts.h"
+#include "calculators/hypergeometric_common/gauss_function.h"
 #include "shell/calc_definition.h"
 #include "shell/format.h"
 #include "xmath/complex_ops.h"
@@ -251,15 +253,42 @@ ExtComplex gauss(double x, double y, ExtReal a, ExtReal b, ExtReal c)
     return gauss_damped(x, y, a, b, c);
 }
 
+// The series' value S with the error it has if V is right: in each part
+// its distance from V plus V's error.
+Estimate confirmed(ExtComplex S, const Estimate& V)
+{
+    const ExtReal dr = S.re > V.value.re ? S.re - V.value.re : V.value.re - S.re;
+    const ExtReal di = S.im > V.value.im ? S.im - V.value.im : V.value.im - S.im;
+    return {S, {dr + V.error.re, di + V.error.im}};
+}
+
 }  // namespace
 
-void hyper_evaluate(double x, double y, double a, double b, double c, bool gauss_function)
+void hyper_evaluate(double x, double y, double a, double b, double c, bool gauss_type)
 {
-    const ExtComplex F = gauss_function ? gauss(x, y, a, b, c) : confluent(x, y, a, c);
-    if (calc_error) {
+    const ExtComplex F = gauss_type ? gauss(x, y, a, b, c) : confluent(x, y, a, c);
+    const bool closed_form = a == c || (gauss_type && b == c);
+    if (!gauss_type || closed_form) {
+        if (calc_error) {
+            write_failure("NOT CONVERGED");
+            return;
+        }
+        write_scaled_part(result_re, 0, F.re);
+        write_scaled_part(result_im, 0, F.im);
+        return;
+    }
+    // The series' value stands where the certified estimate confirms it.
+    const bool series_converged = !calc_error;
+    calc_error = 0;
+    Estimate V;
+    ExtComplex shown;
+    const bool estimated = gauss_function(a, b, c, {x, y}, V);
+    if (!(estimated && ((series_converged && certified_parts(confirmed(F, V), shown)) ||
+                        certified_parts(V, shown)))) {
+        calc_error = 1;
         write_failure("NOT CONVERGED");
         return;
     }
-    write_scaled_part(result_re, 0, F.re);
-    write_scaled_part(result_im, 0, F.im);
+    write_scaled_part(result_re, 0, shown.re);
+    write_scaled_part(result_im, 0, shown.im);
 }
