@@ -32,6 +32,7 @@
 #include <cstring>
 
 #include "calculators/hypergeometric_common/certified_parts.h"
+#include "confluent_series.h"
 #include "calculators/hypergeometric_common/gauss_function.h"
 #include "shell/calc_definition.h"
 #include "shell/format.h"
@@ -268,7 +269,7 @@ void hyper_evaluate(double x, double y, double a, double b, double c, bool gauss
 {
     const ExtComplex F = gauss_type ? gauss(x, y, a, b, c) : confluent(x, y, a, c);
     const bool closed_form = a == c || (gauss_type && b == c);
-    if (!gauss_type || closed_form) {
+    if (closed_form) {
         if (calc_error) {
             write_failure("NOT CONVERGED");
             return;
@@ -282,7 +283,8 @@ void hyper_evaluate(double x, double y, double a, double b, double c, bool gauss
     calc_error = 0;
     Estimate V;
     ExtComplex shown;
-    const bool estimated = gauss_function(a, b, c, {x, y}, V);
+    const bool estimated =
+        gauss_type ? gauss_function(a, b, c, {x, y}, V) : confluent_function(a, c, {x, y}, V);
     if (!(estimated && ((series_converged && certified_parts(confirmed(F, V), shown)) ||
                         certified_parts(V, shown)))) {
         calc_error = 1;

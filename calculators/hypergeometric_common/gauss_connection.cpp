@@ -12,11 +12,7 @@
 //
 // Each term is e^L e^(i phi) S: L and phi gather the gamma functions'
 // logarithms and the powers' logarithms and angles, S is the series with its
-// error bound. Each logarithm and angle carries an error of a double's
-// rounding relative to itself, e^L one relative to L, and the rotation by the
-// double cosine and sine one relative to each product; the errors are kept
-// apart for the two parts, so that a part far below the other keeps its
-// digits.
+// error bound (see scaled_rotated).
 //
 // When c - a - b (or a - b) is an integer, both terms have poles that
 // cancel. F is an entire function of b, so its value is the limit of the
@@ -40,9 +36,6 @@ namespace {
 constexpr ExtReal DEGENERATE_WITHIN = 1e-3L;
 // The smallest step of the extrapolation.
 constexpr ExtReal SMALLEST_STEP = 1e-4L;
-// Relative error of the kernel's logarithm and exponential (their reduction
-// constants are doubles) and of the double sine and cosine.
-constexpr ExtReal DOUBLE_ROUNDING = 2.3e-16L;
 
 // The angle of w in (-pi, pi], with pi on the negative real axis.
 double principal_angle(ExtComplex w)
@@ -89,31 +82,12 @@ bool add_term(ExtReal p, ExtReal q, ExtReal r, ExtReal s, const Power* powers, i
     }
     Estimate S;
     if (!gauss_series(A, B, C, w, S)) return false;
-    const ExtReal m = ext_exp(L);
+    const Estimate T = scaled_rotated(S, L, phi, logs, angles + std::fabs(phi));
     const ExtReal sign = gp.sign * gq.sign * gr.sign * gs.sign;
-
-    // The rotation by phi, with the series' errors carried through it, the
-    // rounding of the double cosine and sine, and the error of phi itself.
-    const double c = dcos(static_cast<double>(phi));
-    const double t = dsin(static_cast<double>(phi));
-    const ExtComplex v = {S.value.re * c - S.value.im * t, S.value.im * c + S.value.re * t};
-    const ExtReal ac = std::fabs(c);
-    const ExtReal at = std::fabs(t);
-    const ExtReal are = std::fabs(S.value.re);
-    const ExtReal aim = std::fabs(S.value.im);
-    const ExtReal phase_error = DOUBLE_ROUNDING * (angles + std::fabs(phi));
-    const ExtReal magnitude_error = DOUBLE_ROUNDING * (logs + std::fabs(L) + 4);
-    const ExtReal re_error = ac * S.error.re + at * S.error.im +
-                             DOUBLE_ROUNDING * (are * ac + aim * at) +
-                             phase_error * std::fabs(v.im) + magnitude_error * std::fabs(v.re);
-    const ExtReal im_error = at * S.error.re + ac * S.error.im +
-                             DOUBLE_ROUNDING * (aim * ac + are * at) +
-                             phase_error * std::fabs(v.re) + magnitude_error * std::fabs(v.im);
-    const bool exact_factor = L == 0 && phi == 0 && logs == 0;
-    sum.value.re += sign * m * v.re;
-    sum.value.im += sign * m * v.im;
-    sum.error.re += exact_factor ? S.error.re : m * re_error;
-    sum.error.im += exact_factor ? S.error.im : m * im_error;
+    sum.value.re += sign * T.value.re;
+    sum.value.im += sign * T.value.im;
+    sum.error.re += T.error.re;
+    sum.error.im += T.error.im;
     return true;
 }
 

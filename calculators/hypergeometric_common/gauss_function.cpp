@@ -16,9 +16,6 @@
 
 namespace {
 
-// Relative error of the kernel's logarithm and exponential (their reduction
-// constants are doubles) and of the double sine and cosine.
-constexpr ExtReal DOUBLE_ROUNDING = 2.3e-16L;
 constexpr ExtReal LARGEST_ARGUMENT = 0.96L;
 constexpr ExtReal CERTIFIED = 1e-11L;
 // The continuation serves points this close to its starting point.

@@ -18,25 +18,6 @@ bool is_nonpositive_integer(ExtReal p)
 
 }  // namespace
 
-ExtReal norm1(ExtComplex w)
-{
-    return std::fabs(w.re) + std::fabs(w.im);
-}
-
-ExtReal modulus(ExtComplex w)
-{
-    return ext_sqrt(w.re * w.re + w.im * w.im);
-}
-
-ExtReal relative_error(const Estimate& F)
-{
-    const ExtReal larger = std::fmax(std::fabs(F.value.re), std::fabs(F.value.im));
-    if (!(larger > 0)) return HUGE_VALL;
-    const ExtReal least = ZERO_SHARE * larger;
-    return std::fmax(F.error.re / std::fmax(std::fabs(F.value.re), least),
-                     F.error.im / std::fmax(std::fabs(F.value.im), least));
-}
-
 bool gauss_series_terminates(ExtReal A, ExtReal B)
 {
     return is_nonpositive_integer(A) || is_nonpositive_integer(B);

@@ -2,29 +2,7 @@
 // parameters, summed with a bound on its error.
 #pragma once
 
-#include "xmath/ext_real.h"
-
-// A complex value with bounds on the absolute errors of its parts.
-struct Estimate {
-    ExtComplex value;
-    ExtComplex error;
-};
-
-// A part below this share of the larger part may be shown as zero.
-constexpr ExtReal ZERO_SHARE = 1e-10L;
-
-// Unit roundoff of the extended format (64-bit significand).
-constexpr ExtReal EXT_EPSILON = 0x1p-64L;
-
-// |re| + |im|: between the modulus and sqrt(2) times it.
-ExtReal norm1(ExtComplex w);
-
-// The modulus |w|.
-ExtReal modulus(ExtComplex w);
-
-// The larger of the parts' relative errors, where a part below 1e-10 of the
-// larger part counts as 1e-10 of it (infinite for a zero value).
-ExtReal relative_error(const Estimate& F);
+#include "estimate.h"
 
 // True when A or B is 0, -1, -2, ...: the series is a polynomial.
 bool gauss_series_terminates(ExtReal A, ExtReal B);
