@@ -17,16 +17,12 @@
 // The Gauss series after the damping tends to F only where Re z' < 1, so
 // right of that the method reports non-convergence.
 //
-// Accuracy against mpmath (tests/reference/hyper_values.inc, and 600 random
-// admissible points per function): the confluent function shows the
-// correctly rounded seven digits except about one point in 300 (one unit of
-// the last digit) and near the imaginary axis at large |Im z|, where terms
-// of e^|Im z| sum to a value of order one: F(1,2;40i) is good to 5e-4. The
-// Gauss function is correctly rounded inside the disc and mostly after
-// Pfaff's transformation; where the prefactor |1 - z|^(-a) is large the
-// absolute 1e-10 of the stop tests reaches the digits (about one random
-// point in 50 left of Re z = -1 is off by 1e-6 to 1e-4). Outside the disc
-// right of Re z = -1 it shows mostly "NOT CONVERGED".
+// Every value but the closed forms is checked against an estimate with an
+// error bound: the Gauss function of hypergeometric_common/gauss_function.h,
+// the confluent series in about 128-bit precision of confluent_series.h. The
+// series' value is shown where, with its distance from the estimate, each
+// part is certified (certified_parts.h); elsewhere the estimate's value where
+// its bound certifies it; else "NOT CONVERGED".
 #include "hypergeometric.h"
 
 #include <cstring>
@@ -252,15 +248,6 @@ ExtComplex gauss(double x, double y, ExtReal a, ExtReal b, ExtReal c)
         if (end == SeriesEnd::converged) return S;
     }
     return gauss_damped(x, y, a, b, c);
-}
-
-// The series' value S with the error it has if V is right: in each part
-// its distance from V plus V's error.
-Estimate confirmed(ExtComplex S, const Estimate& V)
-{
-    const ExtReal dr = S.re > V.value.re ? S.re - V.value.re : V.value.re - S.re;
-    const ExtReal di = S.im > V.value.im ? S.im - V.value.im : V.value.im - S.im;
-    return {S, {dr + V.error.re, di + V.error.im}};
 }
 
 }  // namespace

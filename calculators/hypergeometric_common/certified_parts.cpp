@@ -29,3 +29,8 @@ bool certified_parts(const Estimate& F, ExtComplex& shown)
     return certified_part(F.value.re, F.error.re, larger, shown.re) &&
            certified_part(F.value.im, F.error.im, larger, shown.im);
 }
+
+Estimate confirmed(ExtComplex S, const Estimate& V)
+{
+    return {S, {std::fabs(S.re - V.value.re) + V.error.re, std::fabs(S.im - V.value.im) + V.error.im}};
+}
