@@ -55,14 +55,14 @@ void lower_gamma_compute(double x_in, double y_in, double p_in)
     // g(z,p) is g(s,w) of order s = p at the limit w = z.
     const ExtComplex w = {x, y};
     const ExtComplex s = {p, 0};
-    ExtComplex S;
+    IncompleteGammaSum S;
     if (ext_sqrt(r2) < p + 1) {
         if (!lower_gamma_series(w, s, S)) {
             calc_error = 1;
             write_failure("NOT CONVERGED");
             return;
         }
-        const ExtComplex g = cx_rotate(S, angle);
+        const ExtComplex g = cx_rotate(S.value, angle);
         write_scaled_part(result_re, c, g.re);
         write_scaled_part(result_im, c, g.im);
         return;
@@ -77,7 +77,7 @@ void lower_gamma_compute(double x_in, double y_in, double p_in)
     const ExtReal a = real_lngamma_stirling(p_in);
     const ExtReal m = a >= c ? a : c;
     const ExtReal d = m > SCALE_BOUND ? m - SCALE_BOUND : 0;
-    const ExtComplex G = cx_rotate(S, angle);
+    const ExtComplex G = cx_rotate(S.value, angle);
     const bool upper_shown = c - d >= -SCALE_BOUND;
     const bool gamma_shown = a - d >= -SCALE_BOUND;
     ExtReal re = 0;
