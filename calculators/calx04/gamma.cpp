@@ -31,6 +31,7 @@
 #include "xmath/complex_ops.h"
 #include "xmath/kernel.h"
 #include "xmath/lngamma.h"
+#include "xmath/shown_parts.h"
 
 namespace {
 
@@ -106,32 +107,11 @@ ExtReal power_angle_error(ExtReal y, ExtReal L)
     return LOG_RELATIVE_ERROR * std::fabs(y * L) + DOUBLE_ROUNDING * std::fabs(y * L);
 }
 
-// The errors of ln G(z) = R + iI, measured against mpmath over the whole
-// range of z: R within 4e-13 + 2e-16 |R|; I within 2e-13, and within
-// 6e-14 |y| ln(2 + x) near the real axis (it is the sum of the arguments of
-// the shifted factors). The bounds are twice those, with the rounding of I
-// to a double.
-ExtReal lngamma_modulus_error(ExtComplex lngamma)
-{
-    return 8e-13L + 4e-16L * std::fabs(lngamma.re);
-}
-
-ExtReal lngamma_angle_error(ExtComplex lngamma, ExtReal x, ExtReal y)
-{
-    const ExtReal near_axis = 1.2e-13L * std::fabs(y) * ext_log(2 + x + std::fabs(y));
-    return (near_axis < 4e-13L ? near_axis : 4e-13L) + DOUBLE_ROUNDING * std::fabs(lngamma.im);
-}
-
 // e^a for a common scale on which e^a may be too small to matter: 0 below
 // the extended range.
 ExtReal scale_factor(ExtReal a)
 {
     return a < -11000 ? 0 : ext_exp(a);
-}
-
-PartErrors sum_of(PartErrors a, PartErrors b)
-{
-    return {a.re + b.re, a.im + b.im};
 }
 
 // G(p,z) = G(z) - g(p,z) with the lower series, written when each part of
@@ -156,9 +136,13 @@ bool write_series_difference(ExtComplex w, ExtComplex s, const PowerFactor& f, E
     const ExtReal g_scale = scale_factor(f.exponent - M);
     const ExtComplex G = {gamma_scale * c, gamma_scale * d};
     const ExtComplex h = {g_scale * g.re, g_scale * g.im};
-    const PartErrors G_errors = term_errors(G, lngamma_modulus_error(lngamma),
-                                            lngamma_angle_error(lngamma, s.re, s.im), 0,
-                                            lngamma.re - M);
+    // ln G(z) as the kernel bounds it, with the rounding of I to a double.
+    const ExtReal angle_error =
+        complex_lngamma_angle_error(lngamma, static_cast<double>(s.re),
+                                    static_cast<double>(s.im)) +
+        DOUBLE_ROUNDING * std::fabs(I);
+    const PartErrors G_errors = term_errors(G, complex_lngamma_modulus_error(lngamma),
+                                            angle_error, 0, lngamma.re - M);
     const PartErrors h_errors = term_errors(
         h, power_modulus_error(s.re, L), power_angle_error(s.im, L),
         S.error / cx_modulus(S.value), f.exponent - M);

@@ -30,6 +30,7 @@
 #include "shell/format.h"
 #include "xmath/complex_ops.h"
 #include "xmath/kernel.h"
+#include "xmath/shown_parts.h"
 #include "xmath/real_gamma.h"
 
 namespace {

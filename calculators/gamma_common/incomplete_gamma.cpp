@@ -45,6 +45,18 @@ void denominator_step(Denominators& d, ExtComplex w, ExtComplex s, int n)
     d.cur = next;
 }
 
+// True when a tail of modulus `tail` may be left out of the sum S: below
+// TOLERANCE of it, and below 1e-9 of its smaller part unless that part is
+// exactly zero or below 1e-21 of the sum, where it is too small to be shown
+// from the sum anyway.
+bool tail_within(ExtReal tail, ExtComplex S)
+{
+    const ExtReal sum = cx_modulus(S);
+    if (!(tail <= TOLERANCE * sum)) return false;
+    const ExtReal smaller = std::fabs(S.re) < std::fabs(S.im) ? std::fabs(S.re) : std::fabs(S.im);
+    return smaller == 0 || tail <= 1e-9L * smaller || tail <= 1e-21L * sum;
+}
+
 // The tail after a term of modulus `last` whose successors shrink at least
 // by the factor `ratio` < 1 each: last ratio / (1 - ratio).
 ExtReal geometric_tail(ExtReal last, ExtReal ratio)
@@ -77,7 +89,7 @@ bool lower_gamma_series(ExtComplex w, ExtComplex s, IncompleteGammaSum& S)
             const ExtReal ratio = w_modulus / cx_modulus({s.re + n + 1, s.im});
             if (ratio < 1) {
                 const ExtReal tail = geometric_tail(size, ratio);
-                if (tail <= TOLERANCE * cx_modulus(S.value)) {
+                if (tail_within(tail, S.value)) {
                     S.error = tail + ROUNDING_UNITS * EXT_EPSILON * weighted;
                     return true;
                 }
@@ -116,31 +128,11 @@ bool upper_gamma_continued_fraction(ExtComplex w, ExtComplex s, IncompleteGammaS
         const ExtReal ratio = previous > 0 ? size / previous : 0;
         if (ratio < 0.99L) {
             const ExtReal tail = 2 * geometric_tail(size, ratio) + size;
-            if (tail <= TOLERANCE * cx_modulus(S.value)) {
+            if (tail_within(tail, S.value)) {
                 S.error = tail + ROUNDING_UNITS * EXT_EPSILON * weighted;
                 return true;
             }
         }
         if (k >= INCOMPLETE_GAMMA_TERM_LIMIT) return false;
     }
-}
-
-PartErrors part_errors(ExtComplex v, ExtReal relative, ExtReal angle, ExtReal absolute)
-{
-    const ExtReal a = std::fabs(v.re);
-    const ExtReal b = std::fabs(v.im);
-    return {a * relative + b * angle + absolute, b * relative + a * angle + absolute};
-}
-
-bool parts_certified(ExtComplex v, PartErrors e)
-{
-    constexpr ExtReal SHOWN_ERROR = 5e-8L;
-    constexpr ExtReal SMALL_PART = 1e-6L;
-    const ExtReal a = std::fabs(v.re);
-    const ExtReal b = std::fabs(v.im);
-    const ExtReal larger = a > b ? a : b;
-    if (!(e.re <= SHOWN_ERROR * larger && e.im <= SHOWN_ERROR * larger)) return false;
-    if (a >= SMALL_PART * b && !(e.re <= SHOWN_ERROR * a)) return false;
-    if (b >= SMALL_PART * a && !(e.im <= SHOWN_ERROR * b)) return false;
-    return true;
 }
