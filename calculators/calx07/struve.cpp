@@ -53,6 +53,10 @@ constexpr ExtReal EXPONENT_LIMIT = 4500;
 constexpr double OFFSET_RANGE = 1000;
 constexpr double LN_2 = 0.6931471805599453;  // the double ln 2
 
+// The grid is not tried where its polynomial ln Gamma alone errs by more
+// than the shown limit.
+constexpr ExtReal GRID_LNGAMMA_LIMIT = 5e-8L;
+
 // Below this |E| the series of sinh E replaces (e^E - e^-E)/2, which
 // cancels to 0 for |E| under 1e-19 and loses digits well above that.
 constexpr ExtReal SMALL_EXPONENT = 1e-3;
@@ -257,7 +261,7 @@ bool struve_grid_may_pass(double v, double x, double y, bool modified)
 {
     const double f = modified ? -y : x;
     const ExtReal lngamma_error = std::fabs(real_lngamma_stirling(v + 0.5) - real_lngamma(v + 0.5));
-    return grid_intervals(f) % 2 == 0 && lngamma_error <= CONTRACT_LIMIT;
+    return grid_intervals(f) % 2 == 0 && lngamma_error <= GRID_LNGAMMA_LIMIT;
 }
 
 void evaluate_struve(double v, double x, double y, bool modified)
@@ -273,8 +277,7 @@ void evaluate_struve(double v, double x, double y, bool modified)
         ExtComplex value, error;
         ExtReal offset = 0;
         if (struve_value(v, x, y, modified, value, offset, error) &&
-            part_within_contract(value.re, error.re, value.im) &&
-            part_within_contract(value.im, error.im, value.re)) {
+            contract_met(value, error)) {
             write_scaled_part(result_re, -offset, part_or_zero(value.re, error.re, value.im));
             write_scaled_part(result_im, -offset, part_or_zero(value.im, error.im, value.re));
             return;
@@ -283,8 +286,7 @@ void evaluate_struve(double v, double x, double y, bool modified)
     ExtReal offset = 0;
     GuardedComplex shown = struve_series(v, x, y, modified, offset);
     const auto within = [](const GuardedComplex& c) {
-        return part_within_contract(c.value.re, c.error.re, c.value.im) &&
-               part_within_contract(c.value.im, c.error.im, c.value.re);
+        return contract_met(c.value, c.error);
     };
     if (!within(shown) && !(struve_tanh_sinh(v, x, y, modified, shown, offset) && within(shown))) {
         calc_error = 1;
