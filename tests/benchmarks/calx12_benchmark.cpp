@@ -44,6 +44,14 @@ void BM_weber_end_corrected_grid(benchmark::State& state)
 }
 BENCHMARK(BM_weber_end_corrected_grid)->Unit(benchmark::kMillisecond);
 
+// The series in the wide arithmetic, after the grid and the extended series
+// fail: J-97(89.841643 + 81.764547i).
+void BM_anger_wide_series(benchmark::State& state)
+{
+    for (auto _ : state) evaluate_anger_weber(-97, 89.841643, 81.764547, false);
+}
+BENCHMARK(BM_anger_wide_series)->Unit(benchmark::kMillisecond);
+
 // The calls one sample makes (sin t, cos a, sin a, e^b, e^-b) over the same
 // 400001 points, summed so that none is optimised away.
 void BM_bare_sample_loop(benchmark::State& state)
