@@ -6,8 +6,7 @@
 
 #include <cmath>
 
-#include "xmath/double_math.h"
-#include "xmath/kernel.h"
+#include "extended_elementary.h"
 
 namespace {
 
@@ -29,14 +28,14 @@ ExtReal log_gamma_positive(ExtReal x)
         product *= x;
         x += 1;
     }
-    ExtReal sum = (x - 0.5L) * ext_log(x) - x + HALF_LN_2PI;
+    ExtReal sum = (x - 0.5L) * precise_log(x) - x + HALF_LN_2PI;
     const ExtReal inverse_square = 1 / (x * x);
     ExtReal power = 1 / x;
     for (const ExtReal coefficient : STIRLING_COEFFICIENTS) {
         sum += coefficient * power;
         power *= inverse_square;
     }
-    return sum - ext_log(product);
+    return sum - precise_log(product);
 }
 
 }  // namespace
@@ -48,7 +47,9 @@ SignedLog real_log_gamma(ExtReal x)
     if (x == n) return {0, 0};
     // sin(pi x) = (-1)^n sin(pi r) with r = x - n in (0, 1), exact.
     const ExtReal r = x - n;
-    const double sine = dsin(static_cast<double>(PI * (r > 0.5L ? 1 - r : r)));
+    ExtReal sine;
+    ExtReal cosine;
+    precise_sincos(PI * (r > 0.5L ? 1 - r : r), sine, cosine);
     const bool odd = std::floor(n / 2) * 2 != n;
-    return {LN_PI - ext_log(sine) - log_gamma_positive(1 - x), odd ? -1 : 1};
+    return {LN_PI - precise_log(sine) - log_gamma_positive(1 - x), odd ? -1 : 1};
 }

@@ -10,6 +10,6 @@ struct SignedLog {
 };
 
 // ln|Gamma(x)| and the sign of Gamma(x); at the poles x = 0, -1, -2, ...
-// sign 0, so that 1/Gamma(x) = 0 there. Relative error of Gamma about 1e-17
-// (the reflection's sine, in double precision, for x < 1/2).
+// sign 0, so that 1/Gamma(x) = 0 there. The logarithm is good to a few
+// units of the extended format's last place of its terms.
 SignedLog real_log_gamma(ExtReal x);
