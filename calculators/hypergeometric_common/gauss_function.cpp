@@ -3,7 +3,7 @@
 // any argument), until one reaches a relative error of 1e-11. Near
 // exp(+-i pi/3) every argument has a modulus near 1; there, and wherever
 // the routes leave a larger error close to those points, the Taylor series
-// of the differential equation continues F from z0 = 1/2 +- i/2, where the
+// of the differential equation continues F from z0 = 1/2 +- 0.7i, where the
 // routes give F and F' = (ab/c) F(a+1,b+1;c+1;z0) quickly.
 #include "gauss_function.h"
 
@@ -63,7 +63,7 @@ bool by_routes(ExtReal a, ExtReal b, ExtReal c, ExtComplex z, Estimate& F)
 
 bool by_continuation(ExtReal a, ExtReal b, ExtReal c, ExtComplex z, Estimate& F)
 {
-    const ExtComplex z0 = {0.5L, z.im < 0 ? -0.5L : 0.5L};
+    const ExtComplex z0 = {0.5L, z.im < 0 ? -0.7L : 0.7L};
     const ExtComplex h = {z.re - z0.re, z.im - z0.im};
     if (!(modulus(h) <= CONTINUATION_REACH)) return false;
     Estimate F0;
