@@ -130,7 +130,7 @@ bool mirrored(ExtReal p, ExtReal q, ExtComplex z, ExtReal& scale, Estimate& valu
     const ExtReal ub = lb - scale < NEGLIGIBLE_SCALE ? 0 : precise_exp(lb - scale);
     const ExtReal uv = s - scale < NEGLIGIBLE_SCALE ? 0 : precise_exp(s - scale);
     const ExtReal beta_error =
-        ub * EXTENDED_ROUNDING * (std::fabs(gp.log) + std::fabs(gq.log) + std::fabs(gpq.log) + 4);
+        ub * EXTENDED_ROUNDING * (gp.weight + gq.weight + gpq.weight + std::fabs(lb) + 4);
     value = {{ub - uv * v.value.re, -uv * v.value.im},
              {beta_error + uv * v.error.re, uv * v.error.im}};
     return true;

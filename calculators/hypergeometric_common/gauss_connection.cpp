@@ -52,7 +52,7 @@ struct Power {
 // series pass 1 for the gamma functions they do not have).
 SignedLog log_gamma_or_one(ExtReal x)
 {
-    return x == 1 ? SignedLog{0, 1} : real_log_gamma(x);
+    return x == 1 ? SignedLog{0, 1, 0} : real_log_gamma(x);
 }
 
 // Adds G(p,q; r,s) * product of powers * F(A,B;C;w) to sum. A term whose
@@ -67,7 +67,7 @@ bool add_term(ExtReal p, ExtReal q, ExtReal r, ExtReal s, const Power* powers, i
     const SignedLog gq = log_gamma_or_one(q);
     if (gp.sign == 0 || gq.sign == 0) return false;
     ExtReal L = gp.log + gq.log - gr.log - gs.log;
-    ExtReal logs = std::fabs(gp.log) + std::fabs(gq.log) + std::fabs(gr.log) + std::fabs(gs.log);
+    ExtReal logs = gp.weight + gq.weight + gr.weight + gs.weight;
     ExtReal phi = 0;
     ExtReal angles = 0;
     for (int i = 0; i < power_count; ++i) {

@@ -92,7 +92,7 @@ Estimate gauss_sum(ExtReal a, ExtReal b, ExtReal c)
     const SignedLog q = real_log_gamma(c - a - b);
     const ExtReal L = p.log + q.log - r.log - s.log;
     const ExtReal value = precise_exp(L) * (p.sign * q.sign * r.sign * s.sign);
-    const ExtReal logs = std::fabs(p.log) + std::fabs(q.log) + std::fabs(r.log) + std::fabs(s.log);
+    const ExtReal logs = p.weight + q.weight + r.weight + s.weight;
     return {{value, 0}, {std::fabs(value) * EXTENDED_ROUNDING * (4 + logs + std::fabs(L)), 0}};
 }
 

@@ -21,35 +21,41 @@ constexpr ExtReal STIRLING_COEFFICIENTS[] = {
     -691.0L / 360360, 1.0L / 156, -3617.0L / 122400, 43867.0L / 244188,
 };
 
-ExtReal log_gamma_positive(ExtReal x)
+// ln Gamma(x) for x >= 1/2, with the weight of its error.
+SignedLog log_gamma_positive(ExtReal x)
 {
     ExtReal product = 1;
     while (x < STIRLING_FROM) {
         product *= x;
         x += 1;
     }
-    ExtReal sum = (x - 0.5L) * precise_log(x) - x + HALF_LN_2PI;
+    const ExtReal leading = (x - 0.5L) * precise_log(x);
+    ExtReal sum = leading - x + HALF_LN_2PI;
     const ExtReal inverse_square = 1 / (x * x);
     ExtReal power = 1 / x;
     for (const ExtReal coefficient : STIRLING_COEFFICIENTS) {
         sum += coefficient * power;
         power *= inverse_square;
     }
-    return sum - precise_log(product);
+    const ExtReal log_product = precise_log(product);
+    return {sum - log_product, 1, 4 * (std::fabs(leading) + x + 1 + log_product)};
 }
 
 }  // namespace
 
 SignedLog real_log_gamma(ExtReal x)
 {
-    if (x >= 0.5L) return {log_gamma_positive(x), 1};
+    if (x >= 0.5L) return log_gamma_positive(x);
     const ExtReal n = std::floor(x);
-    if (x == n) return {0, 0};
+    if (x == n) return {0, 0, 0};
     // sin(pi x) = (-1)^n sin(pi r) with r = x - n in (0, 1), exact.
     const ExtReal r = x - n;
     ExtReal sine;
     ExtReal cosine;
     precise_sincos(PI * (r > 0.5L ? 1 - r : r), sine, cosine);
     const bool odd = std::floor(n / 2) * 2 != n;
-    return {LN_PI - precise_log(sine) - log_gamma_positive(1 - x), odd ? -1 : 1};
+    const ExtReal log_sine = precise_log(sine);
+    const SignedLog reflected = log_gamma_positive(1 - x);
+    return {LN_PI - log_sine - reflected.log, odd ? -1 : 1,
+            reflected.weight + 4 * (LN_PI + std::fabs(log_sine) + 1)};
 }
