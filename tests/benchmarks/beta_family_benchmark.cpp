@@ -54,8 +54,16 @@ BENCHMARK_CAPTURE(complex_limit_beta_point, ordinary, 5, 7, 0.8, 0.3)->Unit(benc
 // runs tens of thousands of terms.
 BENCHMARK_CAPTURE(complex_limit_beta_point, long_euler_series, 500, 5, 0.99, -0.999)
     ->Unit(benchmark::kMillisecond);
-// Both sides of the turning point and Euler's form on each, then "ERROR".
+// Both sides of the turning point and Euler's form on each fail; the
+// continued fraction gives the value.
 BENCHMARK_CAPTURE(complex_limit_beta_point, both_sides_euler, 500, 500, 0.35, -0.66)
+    ->Unit(benchmark::kMillisecond);
+// The continued fraction at z and mirrored at 1 - z, where the series fails.
+BENCHMARK_CAPTURE(complex_limit_beta_point, continued_fraction, 300, 200, 0.6, 0.5)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(complex_limit_beta_point, mirrored_continued_fraction, 450, 30, 0.95, 0.6)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(complex_limit_beta_point, continued_fraction_near_unit_imaginary, 5, 7, 0.3, 0.99)
     ->Unit(benchmark::kMillisecond);
 
 // calx10
