@@ -182,8 +182,7 @@ GuardedComplex corrected_anger_weber(const AngerWeberGrid& grid, double v, doubl
 
 bool anger_weber_shown(const GuardedComplex& value)
 {
-    return part_within_contract(value.value.re, value.error.re, value.value.im) &&
-           part_within_contract(value.value.im, value.error.im, value.value.re);
+    return contract_met(value.value, value.error);
 }
 
 void evaluate_anger_weber(double v, double x, double y, bool weber)

@@ -32,7 +32,7 @@ GuardedComplex corrected_anger_weber(const AngerWeberGrid& grid, double v, doubl
                                      bool weber);
 
 // True when both parts' error estimates meet the contract of the shown
-// digits (part_within_contract).
+// digits (contract_met).
 bool anger_weber_shown(const GuardedComplex& value);
 
 // Writes result_re and result_im for Jv(z) or Ev(z): the closed forms at

@@ -96,23 +96,6 @@ SeriesSum ascending_sum(ExtReal a, ExtReal c, ExtComplex w, double v)
 
 }  // namespace
 
-ExtReal reduced_sin_pi(double m)
-{
-    const double n = dfloor(m + 0.5);
-    const double r = m - n;  // exact: |r| <= 1/2
-    const ExtReal s = dsin(r * DOUBLE_PI);
-    return std::fmod(n, 2.0) == 0 ? s : -s;
-}
-
-ExtReal reduced_cos_pi(double m)
-{
-    const double n = dfloor(m + 0.5);
-    const double r = m - n;
-    // cos(r pi) = sin((1/2 - |r|) pi), exact in its argument near the zeros.
-    const ExtReal s = dsin((0.5 - std::fabs(r)) * DOUBLE_PI);
-    return std::fmod(n, 2.0) == 0 ? s : -s;
-}
-
 GuardedComplex anger_weber_series(double v, double x, double y, bool weber)
 {
     const ExtReal a = 0.5L * v;

@@ -2,12 +2,9 @@
 // of its rounding and truncation error.
 #pragma once
 
+#include "calculators/bessel_common/reduced_angles.h"
 #include "calculators/bessel_common/rounding_guard.h"
 
-// sin(m pi) and cos(m pi) with m reduced exactly to [-1/2, 1/2] first, so
-// that they keep their relative accuracy next to their zeros.
-ExtReal reduced_sin_pi(double m);
-ExtReal reduced_cos_pi(double m);
 
 // Jv(z) (weber false) or Ev(z) (weber true) for z = x + iy:
 //   Jv = cos(v pi/2) S1 + sin(v pi/2) S2,  Ev = sin(v pi/2) S1 - cos(v pi/2) S2,

@@ -69,8 +69,7 @@ constexpr ExtReal SAMPLE_ROUNDING = 4e-19L;
 
 bool shown(const EstimatedComplex& v)
 {
-    return part_within_contract(v.value.re, v.error.re, v.value.im) &&
-           part_within_contract(v.value.im, v.error.im, v.value.re);
+    return contract_met(v.value, v.error);
 }
 
 // Writes both parts, each e^offset times the part, or fails.
@@ -148,7 +147,7 @@ bool ei_bar_grid_may_pass(ExtReal x, ExtReal y, ExtReal h, const ExtComplex& v)
     const ExtReal c = h * h / 12;
     const ExtReal re = c * std::fabs(slope_end.re + 1 - slope_start.re);
     const ExtReal im = c * std::fabs(slope_end.im - slope_start.im);
-    return part_within_contract(v.re, re, v.im) && part_within_contract(v.im, im, v.re);
+    return contract_met(v, {re, im});
 }
 
 // The trapezoidal value of Ei_bar(z), its discretisation estimated by the
