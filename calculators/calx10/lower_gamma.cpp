@@ -65,7 +65,8 @@ PartErrors rotated_errors(ExtComplex v, ExtReal modulus_error, ExtReal angle_err
 // the double result.
 ExtReal stirling_error(ExtReal p)
 {
-    const ExtReal truncation = p <= 2 ? 3e-7L : 1 / (1188 * std::pow(p, 9.0L));
+    const ExtReal p2 = p * p;
+    const ExtReal truncation = p <= 2 ? 3e-7L : 1 / (1188 * p2 * p2 * p2 * p2 * p);
     return truncation + 1e-15L * (1 + p * std::fabs(ext_log(p)));
 }
 
