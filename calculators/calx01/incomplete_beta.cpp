@@ -163,8 +163,7 @@ SideEnd incomplete_beta_side(double p_re, double p_im, double q_re, double q_im,
     if (!mirrored) return SideEnd::done;
 
     ExtComplex B;
-    beta_complete(p_re, p_im, q_re, q_im, true, &B);
-    if (calc_error || f > DEFICIT_BOUND) return SideEnd::failed;
+    if (!complete_beta(p_re, p_im, q_re, q_im, B) || f > DEFICIT_BOUND) return SideEnd::failed;
     // B(p,q) - B(1 - x; q, p), still on the scale e^-f. A difference that
     // cancels below the errors of its two members has lost its digits.
     const ExtReal scale = ext_exp(f);
@@ -178,7 +177,7 @@ SideEnd incomplete_beta_side(double p_re, double p_im, double q_re, double q_im,
 
 }  // namespace
 
-void incomplete_beta_evaluate(double p_re, double p_im, double q_re, double q_im, double x)
+void evaluate_incomplete_beta(double x, double p_re, double p_im, double q_re, double q_im)
 {
     // The series converges fastest on the side of the turning point.
     const double mp = std::sqrt(p_re * p_re + p_im * p_im);

@@ -65,18 +65,9 @@ void write_exp_times(char* out, ExtReal V, ExtReal p, ExtReal b)
     }
 }
 
-}  // namespace
-
-void gamma_evaluate(double p, double x, double y, bool incomplete)
-{
-    if (!incomplete || p == 0) {
-        gamma_write_result(x, y, false, nullptr);
-    } else {
-        incomplete_gamma_evaluate(p, x, y);
-    }
-}
-
-void gamma_write_result(double x, double y, bool keep, ExtComplex* kept)
+// G(x + iy) from ln G(z), written as the two result texts; a failed
+// log-gamma writes "ERROR" and sets calc_error.
+void write_gamma(double x, double y)
 {
     ExtComplex lngamma = {0, 0};
     if (!complex_lngamma(x, y, lngamma)) {
@@ -84,16 +75,23 @@ void gamma_write_result(double x, double y, bool keep, ExtComplex* kept)
         write_failure("ERROR");
         return;
     }
-    if (keep) {
-        *kept = lngamma;
-        return;
-    }
     const double angle = static_cast<double>(lngamma.im);
     write_scaled_part(result_re, lngamma.re, dcos(angle));
     write_scaled_part(result_im, lngamma.re, dsin(angle));
 }
 
-void incomplete_gamma_evaluate(double p_in, double x_in, double y_in)
+}  // namespace
+
+void evaluate_gamma(double p, double x, double y, bool incomplete)
+{
+    if (!incomplete || p == 0) {
+        write_gamma(x, y);
+    } else {
+        evaluate_incomplete_gamma(p, x, y);
+    }
+}
+
+void evaluate_incomplete_gamma(double p_in, double x_in, double y_in)
 {
     const ExtReal p = p_in;
     const ExtReal x = x_in;
@@ -132,8 +130,8 @@ void incomplete_gamma_evaluate(double p_in, double x_in, double y_in)
     const ExtReal A = S.re * cw - S.im * sw;
     const ExtReal B = S.im * cw + S.re * sw;
     ExtComplex lngamma = {0, 0};
-    gamma_write_result(x_in, y_in, true, &lngamma);
-    if (calc_error) {
+    if (!complex_lngamma(x_in, y_in, lngamma)) {
+        calc_error = 1;
         write_failure("ERROR");
         return;
     }

@@ -25,7 +25,7 @@
 //     4e-6 relative at v = 100 near the origin;
 //   - orders 1 < v < 2 carry the 2.5e-7 to 1.1e-6 of the polynomial ln Gamma.
 // All measured errors lie below a third of the test's error model
-// (tests/calx07_test.cpp, allowed_error).
+// (tests/calx07_struve_test.cpp, allowed_error).
 #include "struve.h"
 
 #include <cmath>

@@ -253,7 +253,7 @@ ExtComplex gauss(double x, double y, ExtReal a, ExtReal b, ExtReal c)
 
 }  // namespace
 
-void hyper_evaluate(double x, double y, double a, double b, double c, bool gauss_function)
+void evaluate_hypergeometric(double x, double y, double a, double b, double c, bool gauss_function)
 {
     const ExtComplex F = gauss_function ? gauss(x, y, a, b, c) : confluent(x, y, a, c);
     if (calc_error) {

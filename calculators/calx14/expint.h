@@ -4,7 +4,7 @@
 
 // Ei(-z) when `bar` is false, Ei_bar(z) otherwise; writes result_re and
 // result_im. There is no failure path.
-void expint_evaluate(double x, double y, bool bar);
+void evaluate_expint(double x, double y, bool bar);
 
 // Ei(-z) = -E1(z): by the trapezoidal rule, or by the power series near 0.
 void ei_minus_z(double x, double y);

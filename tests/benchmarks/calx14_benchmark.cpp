@@ -12,19 +12,19 @@ namespace {
 
 void BM_ei_minus_z_ordinary(benchmark::State& state)
 {
-    for (auto _ : state) expint_evaluate(2.5, 3, false);
+    for (auto _ : state) evaluate_expint(2.5, 3, false);
 }
 BENCHMARK(BM_ei_minus_z_ordinary)->Unit(benchmark::kMillisecond);
 
 void BM_ei_bar_ordinary(benchmark::State& state)
 {
-    for (auto _ : state) expint_evaluate(2.5, 3, true);
+    for (auto _ : state) evaluate_expint(2.5, 3, true);
 }
 BENCHMARK(BM_ei_bar_ordinary)->Unit(benchmark::kMillisecond);
 
 void BM_ei_bar_largest_grid(benchmark::State& state)
 {
-    for (auto _ : state) expint_evaluate(1000, 500, true);
+    for (auto _ : state) evaluate_expint(1000, 500, true);
 }
 BENCHMARK(BM_ei_bar_largest_grid)->Unit(benchmark::kMillisecond);
 
