@@ -7,5 +7,6 @@
 void evaluate_gamma(double p, double x, double y, bool incomplete);
 
 // G(p,z) for p > 0: the series of the lower function subtracted from G(z)
-// near the origin (p < |z + 1|), the continued fraction beyond.
+// near the origin (p < |z + 1|), the continued fraction beyond; "ERROR" in
+// both texts where a part cannot be certified to seven digits.
 void evaluate_incomplete_gamma(double p, double x, double y);
