@@ -47,6 +47,9 @@ BENCHMARK_CAPTURE(beta_point, incomplete_both_sides, 0.998, 500, 200, 1e-10, -20
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(beta_point, incomplete_mirrored_near_one, 0.9999999, 0.5, 0, 1e-10, 0)
     ->Unit(benchmark::kMillisecond);
+// Mirrored with a tiny p: B(p,q) formed again from the digamma series.
+BENCHMARK_CAPTURE(beta_point, incomplete_tiny_p_large_q, 0.714, 9.6e-6, 0, 1e-7, 172.5)
+    ->Unit(benchmark::kMillisecond);
 
 // calx08
 BENCHMARK_CAPTURE(complex_limit_beta_point, ordinary, 5, 7, 0.8, 0.3)->Unit(benchmark::kMillisecond);
