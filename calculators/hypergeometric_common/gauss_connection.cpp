@@ -27,7 +27,6 @@
 
 #include "real_log_gamma.h"
 #include "xmath/complex_ops.h"
-#include "xmath/kernel.h"
 
 namespace {
 
