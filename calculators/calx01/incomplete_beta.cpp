@@ -22,6 +22,7 @@
 #include <cmath>
 
 #include "beta.h"
+#include "beta_small_argument.h"
 #include "shell/calc_definition.h"
 #include "shell/format.h"
 #include "calculators/beta_common/beta_series.h"
@@ -167,23 +168,39 @@ SideValue scaled_side(ExtComplex S, ExtReal relative_error, ExtReal s, ExtReal a
     return v;
 }
 
+// mirrored B(p,q) - e^-f (H + iJ) on the scale e^-f, and its part errors.
+SideValue subtracted(ExtComplex B, PartErrors B_errors, const SideValue& v)
+{
+    const ExtReal scale = ext_exp(v.f);
+    return {scale * B.re - v.H, scale * B.im - v.J, v.f,
+            {scale * B_errors.re + v.errors.re, scale * B_errors.im + v.errors.im}};
+}
+
 // The side's result: the value itself, or mirrored B(p,q) minus it, still
 // on the scale e^-f; `unreliable` when a part is not certified (a difference
 // that cancels below the errors of its two members has lost its digits).
+// Where one of p and q is tiny beside the other, B(p,q) from three
+// log-gammas may leave a small part of the difference uncertain, and is
+// formed again from beta_small_argument.
 SideEnd finish_side(double p_re, double p_im, double q_re, double q_im, bool mirrored,
                     SideValue& v)
 {
-    if (mirrored) {
-        ExtComplex B;
-        PartErrors B_errors;
-        beta_complete(p_re, p_im, q_re, q_im, true, &B, &B_errors);
-        if (calc_error || v.f > DEFICIT_BOUND) return SideEnd::failed;
-        const ExtReal scale = ext_exp(v.f);
-        v.errors = {scale * B_errors.re + v.errors.re, scale * B_errors.im + v.errors.im};
-        v.H = scale * B.re - v.H;
-        v.J = scale * B.im - v.J;
+    if (!mirrored) {
+        return parts_certified({v.H, v.J}, v.errors) ? SideEnd::done : SideEnd::unreliable;
     }
-    return parts_certified({v.H, v.J}, v.errors) ? SideEnd::done : SideEnd::unreliable;
+    ExtComplex B;
+    PartErrors B_errors;
+    if (!complete_beta(p_re, p_im, q_re, q_im, B, B_errors) || v.f > DEFICIT_BOUND) {
+        return SideEnd::failed;
+    }
+    SideValue result = subtracted(B, B_errors, v);
+    if (!parts_certified({result.H, result.J}, result.errors)) {
+        if (!beta_small_argument(p_re, p_im, q_re, q_im, B, B_errors)) return SideEnd::unreliable;
+        result = subtracted(B, B_errors, v);
+        if (!parts_certified({result.H, result.J}, result.errors)) return SideEnd::unreliable;
+    }
+    v = result;
+    return SideEnd::done;
 }
 
 // B(x,p,q) from one side: the series at y = x (a = p, b = q), or mirrored
@@ -226,7 +243,7 @@ SideEnd incomplete_beta_side(double p_re, double p_im, double q_re, double q_im,
 
 }  // namespace
 
-void incomplete_beta_evaluate(double p_re, double p_im, double q_re, double q_im, double x)
+void evaluate_incomplete_beta(double x, double p_re, double p_im, double q_re, double q_im)
 {
     // The series converges fastest on the side of the turning point.
     const double mp = std::sqrt(p_re * p_re + p_im * p_im);

@@ -3,9 +3,11 @@
 //   d_(2m+1) = -(a + m)(a + b + m) w / ((a + 2m)(a + 2m + 1)),
 // which converges in the plane cut along [1, oo), fastest left of the
 // turning point Re w < (a + 1)/(a + b + 2). It is taken at w = z (a = p,
-// b = q) or at w = 1 - z (a = q, b = p) as B(p,q) - B(1 - z; q, p), the side
-// left of its turning point first; the other side serves when the first
-// leaves a larger error.
+// b = q) or at w = 1 - z (a = q, b = p) as B(p,q) - B(1 - z; q, p),
+// whichever lies left of its turning point (Re z <= (p+1)/(p+q+2) or
+// Re(1 - z) <= (q+1)/(p+q+2): one of them always does). Right of the turning
+// point the forward and the backward evaluation may both settle on a value
+// that the function does not have, where the fraction's levels cancel.
 //
 // Lentz's forward evaluation finds the number of steps after which a step
 // changes the fraction by less than 1e-20; the backward evaluation of that
@@ -19,7 +21,6 @@
 
 #include "calculators/hypergeometric_common/real_log_gamma.h"
 #include "xmath/complex_ops.h"
-#include "xmath/kernel.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ constexpr ExtReal NEGLIGIBLE_SCALE = -20000;
 // The angle of w in (-pi, pi].
 ExtReal angle(ExtComplex w)
 {
-    return ext_arg(static_cast<double>(w.im), static_cast<double>(w.re));
+    return precise_arg(w.im, w.re);
 }
 
 // The coefficient d_j times w.
@@ -103,10 +104,11 @@ bool one_side(ExtReal a, ExtReal b, ExtComplex w, ExtReal& scale, Estimate& valu
     Estimate F;
     if (!fraction(a, b, w, F)) return false;
     const ExtComplex v = {1 - w.re, -w.im};
-    const ExtReal log_w = 0.5L * ext_log(w.re * w.re + w.im * w.im);
-    const ExtReal log_v = 0.5L * ext_log(v.re * v.re + v.im * v.im);
-    scale = a * log_w + b * log_v - ext_log(a);
-    const ExtReal log_weight = std::fabs(a * log_w) + std::fabs(b * log_v) + std::fabs(ext_log(a));
+    const ExtReal log_w = 0.5L * precise_log(w.re * w.re + w.im * w.im);
+    const ExtReal log_v = 0.5L * precise_log(v.re * v.re + v.im * v.im);
+    const ExtReal log_a = precise_log(a);
+    scale = a * log_w + b * log_v - log_a;
+    const ExtReal log_weight = std::fabs(a * log_w) + std::fabs(b * log_v) + std::fabs(log_a);
     const ExtReal phi = a * angle(w) + b * angle(v);
     const ExtReal angle_weight = std::fabs(a * angle(w)) + std::fabs(b * angle(v)) + std::fabs(phi);
     value = scaled_rotated(F, 0, phi, log_weight, angle_weight);
@@ -124,34 +126,19 @@ bool mirrored(ExtReal p, ExtReal q, ExtComplex z, ExtReal& scale, Estimate& valu
     const SignedLog gpq = real_log_gamma(p + q);
     const ExtReal lb = gp.log + gq.log - gpq.log;
     scale = lb > s ? lb : s;
-    const ExtReal ub = lb - scale < NEGLIGIBLE_SCALE ? 0 : ext_exp(lb - scale);
-    const ExtReal uv = s - scale < NEGLIGIBLE_SCALE ? 0 : ext_exp(s - scale);
+    const ExtReal ub = lb - scale < NEGLIGIBLE_SCALE ? 0 : precise_exp(lb - scale);
+    const ExtReal uv = s - scale < NEGLIGIBLE_SCALE ? 0 : precise_exp(s - scale);
     const ExtReal beta_error =
-        ub * DOUBLE_ROUNDING * (std::fabs(gp.log) + std::fabs(gq.log) + std::fabs(gpq.log) + 4);
+        ub * EXTENDED_ROUNDING * (gp.weight + gq.weight + gpq.weight + std::fabs(lb) + 4);
     value = {{ub - uv * v.value.re, -uv * v.value.im},
              {beta_error + uv * v.error.re, uv * v.error.im}};
     return true;
-}
-
-bool side(bool mirror, ExtReal p, ExtReal q, ExtComplex z, ExtReal& scale, Estimate& value)
-{
-    return mirror ? mirrored(p, q, z, scale, value) : one_side(p, q, z, scale, value);
 }
 
 }  // namespace
 
 bool beta_continued_fraction(ExtReal p, ExtReal q, ExtComplex z, ExtReal& scale, Estimate& value)
 {
-    const bool mirror = z.re > (p + 1) / (p + q + 2);
-    bool found = side(mirror, p, q, z, scale, value);
-    if (found && relative_error(value) <= 1e-11L) return true;
-    ExtReal other_scale;
-    Estimate other;
-    if (side(!mirror, p, q, z, other_scale, other) &&
-        (!found || relative_error(other) < relative_error(value))) {
-        scale = other_scale;
-        value = other;
-        found = true;
-    }
-    return found;
+    return z.re > (p + 1) / (p + q + 2) ? mirrored(p, q, z, scale, value)
+                                        : one_side(p, q, z, scale, value);
 }

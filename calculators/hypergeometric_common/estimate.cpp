@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "xmath/double_math.h"
 #include "xmath/kernel.h"
 
 ExtReal norm1(ExtComplex w)
@@ -28,21 +27,22 @@ Estimate scaled_rotated(const Estimate& S, ExtReal L, ExtReal phi, ExtReal log_w
                         ExtReal angle_weight)
 {
     if (L == 0 && phi == 0 && log_weight == 0) return S;
-    const ExtReal m = ext_exp(L);
-    const ExtReal c = dcos(static_cast<double>(phi));
-    const ExtReal t = dsin(static_cast<double>(phi));
+    const ExtReal m = precise_exp(L);
+    ExtReal t;
+    ExtReal c;
+    precise_sincos(phi, t, c);
     const ExtComplex v = {S.value.re * c - S.value.im * t, S.value.im * c + S.value.re * t};
     const ExtReal ac = std::fabs(c);
     const ExtReal at = std::fabs(t);
     const ExtReal are = std::fabs(S.value.re);
     const ExtReal aim = std::fabs(S.value.im);
-    const ExtReal phase_error = DOUBLE_ROUNDING * angle_weight;
-    const ExtReal magnitude_error = DOUBLE_ROUNDING * (log_weight + std::fabs(L) + 4);
+    const ExtReal phase_error = EXTENDED_ROUNDING * angle_weight;
+    const ExtReal magnitude_error = EXTENDED_ROUNDING * (log_weight + std::fabs(L) + 4);
     const ExtReal re_error = ac * S.error.re + at * S.error.im +
-                             DOUBLE_ROUNDING * (are * ac + aim * at) +
+                             EXTENDED_ROUNDING * (are * ac + aim * at) +
                              phase_error * std::fabs(v.im) + magnitude_error * std::fabs(v.re);
     const ExtReal im_error = at * S.error.re + ac * S.error.im +
-                             DOUBLE_ROUNDING * (aim * ac + are * at) +
+                             EXTENDED_ROUNDING * (aim * ac + are * at) +
                              phase_error * std::fabs(v.re) + magnitude_error * std::fabs(v.im);
     return {{m * v.re, m * v.im}, {m * re_error, m * im_error}};
 }

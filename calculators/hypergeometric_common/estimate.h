@@ -2,7 +2,7 @@
 // operations on it that the hypergeometric routes share.
 #pragma once
 
-#include "xmath/ext_real.h"
+#include "extended_elementary.h"
 
 // A complex value with bounds on the absolute errors of its parts.
 struct Estimate {
@@ -26,17 +26,12 @@ ExtReal modulus(ExtComplex w);
 // larger part counts as 1e-10 of it (infinite for a zero value).
 ExtReal relative_error(const Estimate& F);
 
-// Relative error of the kernel's logarithm and exponential (their reduction
-// constants are doubles) and of the double sine and cosine.
-constexpr ExtReal DOUBLE_ROUNDING = 2.3e-16L;
-
 // e^L e^(i phi) S with its error bound: the series' errors carried through
-// the rotation, the rounding of the double cosine and sine relative to each
-// product, an error of phi of DOUBLE_ROUNDING times angle_weight (the sum of
-// the moduli of the angles phi was made of and of phi itself, 0 for a phi
-// that is exact as a double), and a relative error of the
-// factor e^L of DOUBLE_ROUNDING times log_weight (likewise for L). The
-// errors are kept apart for the two parts, so that a part far below the
-// other keeps its digits.
+// the rotation, the rounding of the cosine and sine relative to each
+// product, an error of phi of EXTENDED_ROUNDING times angle_weight (the sum
+// of the moduli of the angles phi was made of and of phi itself, 0 for an
+// exact phi), and a relative error of the factor e^L of EXTENDED_ROUNDING
+// times log_weight (likewise for L). The errors are kept apart for the two
+// parts, so that a part far below the other keeps its digits.
 Estimate scaled_rotated(const Estimate& S, ExtReal L, ExtReal phi, ExtReal log_weight,
                         ExtReal angle_weight);

@@ -1,5 +1,4 @@
-// The connection formulas (DLMF 15.8.1, 15.8.2, 15.8.4 and the forms at
-// 1 - 1/z and 1/(1 - z), A&S 15.3.3-15.3.9):
+// The linear transformations of the Gauss function (DLMF 15.8.1-15.8.5):
 //   1 - z:     G(c,c-a-b; c-a,c-b) F(a,b;a+b-c+1;1-z)
 //            + G(c,a+b-c; a,b) (1-z)^(c-a-b) F(c-a,c-b;c-a-b+1;1-z)
 //   1 - 1/z:   G(c,c-a-b; c-a,c-b) z^(-a) F(a,a-c+1;a+b-c+1;1-1/z)
@@ -28,7 +27,6 @@
 
 #include "real_log_gamma.h"
 #include "xmath/complex_ops.h"
-#include "xmath/kernel.h"
 
 namespace {
 
@@ -38,9 +36,9 @@ constexpr ExtReal DEGENERATE_WITHIN = 1e-3L;
 constexpr ExtReal SMALLEST_STEP = 1e-4L;
 
 // The angle of w in (-pi, pi], with pi on the negative real axis.
-double principal_angle(ExtComplex w)
+ExtReal principal_angle(ExtComplex w)
 {
-    return ext_arg(w.im == 0 ? 0.0 : static_cast<double>(w.im), static_cast<double>(w.re));
+    return precise_arg(w.im, w.re);
 }
 
 struct Power {
@@ -52,7 +50,7 @@ struct Power {
 // series pass 1 for the gamma functions they do not have).
 SignedLog log_gamma_or_one(ExtReal x)
 {
-    return x == 1 ? SignedLog{0, 1} : real_log_gamma(x);
+    return x == 1 ? SignedLog{0, 1, 0} : real_log_gamma(x);
 }
 
 // Adds G(p,q; r,s) * product of powers * F(A,B;C;w) to sum. A term whose
@@ -67,13 +65,13 @@ bool add_term(ExtReal p, ExtReal q, ExtReal r, ExtReal s, const Power* powers, i
     const SignedLog gq = log_gamma_or_one(q);
     if (gp.sign == 0 || gq.sign == 0) return false;
     ExtReal L = gp.log + gq.log - gr.log - gs.log;
-    ExtReal logs = std::fabs(gp.log) + std::fabs(gq.log) + std::fabs(gr.log) + std::fabs(gs.log);
+    ExtReal logs = gp.weight + gq.weight + gr.weight + gs.weight;
     ExtReal phi = 0;
     ExtReal angles = 0;
     for (int i = 0; i < power_count; ++i) {
         const Power& power = powers[i];
         const ExtComplex b = power.base;
-        const ExtReal log_modulus = power.exponent * 0.5L * ext_log(b.re * b.re + b.im * b.im);
+        const ExtReal log_modulus = power.exponent * 0.5L * precise_log(b.re * b.re + b.im * b.im);
         const ExtReal angle = power.exponent * principal_angle(b);
         L += log_modulus;
         logs += std::fabs(log_modulus);
@@ -200,8 +198,9 @@ bool gauss_by_route(GaussRoute route, ExtReal a, ExtReal b, ExtReal c, ExtComple
     const ExtReal distance = std::fabs(d - std::floor(d + 0.5L));
     if (distance >= DEGENERATE_WITHIN) return route_formula(route, a, b, c, z, F);
 
-    // Steps h, 2h, 4h keep b -+ k h at least h/2 away from the pole.
-    const ExtReal h = 2 * distance > SMALLEST_STEP ? 2 * distance : SMALLEST_STEP;
+    // Steps h, 2h, 4h keep b -+ k h at least the smaller of h/2 and
+    // distance/2 away from the pole.
+    const ExtReal h = distance <= SMALLEST_STEP / 2 ? SMALLEST_STEP : distance / 8;
     ExtComplex M[3];
     ExtComplex E[3];
     for (int k = 0; k < 3; ++k) {

@@ -4,12 +4,14 @@
 #include "xmath/ext_real.h"
 
 // A non-zero real number as ln|value| and its sign; sign 0 stands for zero.
+// The absolute error of log is at most EXTENDED_ROUNDING times weight (the
+// sizes of the terms it was summed from).
 struct SignedLog {
     ExtReal log;
     int sign;
+    ExtReal weight;
 };
 
 // ln|Gamma(x)| and the sign of Gamma(x); at the poles x = 0, -1, -2, ...
-// sign 0, so that 1/Gamma(x) = 0 there. Relative error of Gamma about 1e-17
-// (the reflection's sine, in double precision, for x < 1/2).
+// sign 0, so that 1/Gamma(x) = 0 there.
 SignedLog real_log_gamma(ExtReal x);

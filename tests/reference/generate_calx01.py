@@ -69,6 +69,13 @@ CASES = [
      3.6971730164519e-05),
     ("tiny p: the first term ratio holds the factor p/(p+1)", 0.0000252, 0.0000088, 0, 1, -2.827463),
 
+    # The imaginary part comes from the angle of B(p,q), which the three
+    # log-gammas give to a few 1e-13 only; with p tiny it is formed from
+    # psi(q) instead.
+    ("tiny p, large Im q: imaginary part 1.5e-5 of the real", 0.7139560066422925,
+     9.64627824761929e-06, 0, 1.0070322725994197e-07, 172.5294780606192),
+    ("tiny p, q = 4i, x near 1", 0.9995421243969127, 2.748193387704723e-06, 0,
+     0.0004180558528232631, 4.053932506181238),
 ]
 
 

@@ -76,6 +76,12 @@ CERTIFIED_CASES = [
     (1, 0.5, 0.866, 1.5, 2.5, 4, "near exp(i pi/3): Taylor continuation"),
     (1, 0.5, -0.866, -2.5, 3.7, -1.5, "near exp(-i pi/3): Taylor continuation"),
     (1, 0.42, -0.91, 8.67, 0.5, 0.25, "Taylor continuation, large a"),
+    (1, 0.0000188, 40, 1, 0.0005928, 2.127386, "series at 1/z, a - b within 1e-3 of 1"),
+    (0, 0, -40, 5.5, 0, -7.358063, "wide series on the imaginary edge"),
+    (0, 1, 40, 3.8402984, 0, -0.000019, "wide series, c near 0"),
+    (0, -3, 39.5, 2.5, 0, -5.55, "Kummer's transformation, wide series near the top edge"),
+    (0, -68.80939, -39.11931, -0.000001, 0, -9.255935,
+     "Kummer's transformation, a part 6e-7 of the other"),
 ]
 
 

@@ -121,7 +121,7 @@ TEST(Hyper, CommandLineChecksC)
 TEST(Hyper, SweepShowsOnlyResultTexts)
 {
     constexpr long double TOLERANCE = 5e-6;
-    const int max_failed[] = {0, 112}, max_off[] = {0, 2};
+    const int max_failed[] = {0, 0}, max_off[] = {0, 0};
     SweepTally tally[2];
     std::mt19937 generator(9);
     std::uniform_real_distribution<double> re(-100, 100), im(-40, 40), near(-3, 3), parameter(-10, 10);
