@@ -186,3 +186,15 @@ bool complex_lngamma(double a, double b, ExtComplex& result)
     result = {R - shift.re, I - shift.im};
     return true;
 }
+
+ExtReal complex_lngamma_modulus_error(ExtComplex lngamma)
+{
+    return 8e-13L + 4e-16L * std::fabs(lngamma.re);
+}
+
+ExtReal complex_lngamma_angle_error(ExtComplex lngamma, double a, double b)
+{
+    const ExtReal near_axis =
+        2e-14L * std::fabs(b) * ext_log(2 + a + std::fabs(b)) + 4e-16L * std::fabs(lngamma.im);
+    return near_axis < 4.6e-13L ? near_axis : 4.6e-13L;
+}

@@ -9,6 +9,7 @@
 // shown digit on tests/reference/calx01_values.inc.
 #include "beta.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "shell/calc_definition.h"
@@ -21,6 +22,50 @@ namespace {
 
 // B(p,q) is kept as a number only within e^(+-4500).
 constexpr ExtReal KEEP_BOUND = 4500;
+constexpr ExtReal DOUBLE_ROUNDING = 1.2e-16L;
+
+// Where one argument is small, ln G(q) and ln G(p + q) (or ln G(p) and
+// ln G(p + q)) are computed along the same path, and their errors largely
+// cancel in the angle of B: the error of the difference of their imaginary
+// parts stayed below 5.7e-14 against mpmath for |p| <= 0.1 over the whole
+// range of q; this is twice that.
+constexpr ExtReal SMALL_ARGUMENT = 0.1L;
+constexpr ExtReal PAIRED_ANGLE_ERROR = 1.2e-13L;
+
+ExtReal modulus_of(double re, double im)
+{
+    return std::sqrt(static_cast<ExtReal>(re) * re + static_cast<ExtReal>(im) * im);
+}
+
+// The part errors of the kept B(p,q) = e^X (Q + iW): the kernel's bounds
+// on the three log-gammas (lg, of the arguments args: p, q, p + q); p + q
+// rounded to a double, which moves ln G(p + q) by psi(p + q) times that
+// rounding; the three angles rounded to doubles; e^X from ext_exp, whose
+// range reduction by the double ln 2 adds 5e-17 of X; and the double
+// products of the cosines and sines.
+PartErrors complete_beta_errors(ExtComplex B, const ExtComplex* lg, const double (*args)[2],
+                                ExtReal X)
+{
+    ExtReal modulus = 5e-17L * std::fabs(X);
+    ExtReal angle_errors[3];
+    ExtReal rounding = 0;
+    for (int k = 0; k < 3; ++k) {
+        modulus += complex_lngamma_modulus_error(lg[k]);
+        angle_errors[k] = complex_lngamma_angle_error(lg[k], args[k][0], args[k][1]);
+        rounding += DOUBLE_ROUNDING * std::fabs(lg[k].im);
+    }
+    ExtReal angle = angle_errors[0] + angle_errors[1] + angle_errors[2];
+    for (int small = 0; small < 2; ++small) {
+        if (modulus_of(args[small][0], args[small][1]) <= SMALL_ARGUMENT) {
+            const ExtReal paired = angle_errors[small] + PAIRED_ANGLE_ERROR;
+            if (paired < angle) angle = paired;
+        }
+    }
+    const ExtReal pq = modulus_of(args[2][0], args[2][1]);
+    const ExtReal shift = DOUBLE_ROUNDING * (pq * (std::fabs(ext_log(pq + 1)) + 1) + 1);
+    return part_errors(B, modulus + shift, angle + rounding + shift,
+                       8 * DOUBLE_ROUNDING * std::sqrt(B.re * B.re + B.im * B.im));
+}
 
 }  // namespace
 
@@ -37,7 +82,7 @@ void beta_evaluate(double p_re, double p_im, double q_re, double q_im, double x)
 }
 
 void beta_complete(double p_re, double p_im, double q_re, double q_im, bool keep,
-                   ExtComplex* kept)
+                   ExtComplex* kept, PartErrors* kept_errors)
 {
     ExtComplex lg_p, lg_q, lg_pq;
     const double pq_re = static_cast<double>(static_cast<ExtReal>(p_re) + q_re);
@@ -66,6 +111,11 @@ void beta_complete(double p_re, double p_im, double q_re, double q_im, bool keep
         }
         const ExtReal magnitude = ext_exp(X);
         *kept = {Q * magnitude, W * magnitude};
+        if (kept_errors) {
+            const ExtComplex lg[3] = {lg_p, lg_q, lg_pq};
+            const double args[3][2] = {{p_re, p_im}, {q_re, q_im}, {pq_re, pq_im}};
+            *kept_errors = complete_beta_errors(*kept, lg, args, X);
+        }
         return;
     }
     write_scaled_part(result_re, X, Q);

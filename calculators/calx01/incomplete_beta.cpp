@@ -5,31 +5,36 @@
 //   B(y; a, b) = y^a sum_n (1 - b)_n y^n / (n! (a + n))
 // at (y, a, b) = (x, p, q) up to the turning point (|p| + 1)/(|p| + |q| + 2),
 // and beyond it at (1 - x, q, p), subtracting that from B(p,q). The series
-// stops when two successive terms differ by at most 1e-10 in both parts and
-// gives "ERROR" after 10000 terms or when a term product passes 10^4500. The
+// stops when the estimate of its tail is below 1e-16 of the sum and 1e-9 of
+// its smaller part (see tail_within), and gives "ERROR" after 10000 terms
+// without a falling term ratio or when a term product passes 10^4500. The
 // prefactor y^a keeps up to e^-4200 in the extended number and the rest as a
 // deficit f on the log scale, so B(0.01; 500, 1) = 2E-1003 is shown.
 //
 // Each sum carries a bound on its error (rounding of its largest term, the
-// tail after its last one). Where a large b makes the terms grow far above
-// their sum, Euler's form of the series is summed instead; where the
-// subtraction from B(p,q) cancels, the other side of the turning point is
-// tried; a value whose error bound exceeds 1e-8 of it is shown as "ERROR".
-// Against mpmath (tests/reference/calx01_values.inc) every shown text lies
-// within 1e-8 of the exact value.
+// tail after its last one), and the prefactor and B(p,q) carry theirs; all
+// are carried into each part of the result. A part is shown only where its
+// bound is at most 5e-8 of the larger part and, when it is at least 1e-6 of
+// the other, of itself. Where the series is not certified, Euler's form of
+// the series is summed instead (a large b makes the terms grow far above
+// their sum); where the subtraction from B(p,q) cancels, the other side of
+// the turning point is tried; a value still uncertain is shown as "ERROR".
 #include <cmath>
 
 #include "beta.h"
+#include "beta_small_argument.h"
 #include "shell/calc_definition.h"
 #include "shell/format.h"
 #include "calculators/beta_common/beta_series.h"
 #include "xmath/complex_ops.h"
 #include "xmath/double_math.h"
 #include "xmath/kernel.h"
+#include "xmath/shown_parts.h"
 
 namespace {
 
-constexpr ExtReal TOLERANCE = 1e-10;
+constexpr ExtReal TOLERANCE = 1e-16L;  // of the sum, for the tail left out
+constexpr ExtReal DOUBLE_ROUNDING = 1.2e-16L;
 constexpr int TERM_LIMIT = 10000;
 constexpr ExtReal PRODUCT_BOUND = 4500;  // decimal logarithm of a term product
 constexpr ExtReal PREFACTOR_FLOOR = -4200;
@@ -72,6 +77,18 @@ ExtReal modulus(ExtReal re, ExtReal im)
     return std::hypot(re, im);
 }
 
+// True when a tail of modulus `tail` may be left out of the sum re + i im:
+// below TOLERANCE of the sum, and below 1e-9 of the smaller part unless that
+// part is exactly zero or below 1e-21 of the sum, where it is too small to be
+// shown from the sum anyway.
+bool tail_within(ExtReal tail, ExtReal re, ExtReal im)
+{
+    const ExtReal sum = modulus(re, im);
+    if (!(tail <= TOLERANCE * sum)) return false;
+    const ExtReal smaller = std::fabs(re) < std::fabs(im) ? std::fabs(re) : std::fabs(im);
+    return smaller == 0 || tail <= 1e-9L * smaller || tail <= 1e-21L * sum;
+}
+
 // sum_n (1 - b)_n y^n / (n! (a + n)), a = F + iE, b = D + iC.
 SeriesResult beta_series(ExtReal F, ExtReal E, ExtReal D, ExtReal C, ExtReal y, ExtComplex& S)
 {
@@ -80,7 +97,6 @@ SeriesResult beta_series(ExtReal F, ExtReal E, ExtReal D, ExtReal C, ExtReal y, 
     ExtComplex t = S;
     ExtReal largest = modulus(t.re, t.im);
     for (int i = 1;; ++i) {
-        const ExtComplex t_old = t;
         // Ratio of successive terms y (a + i - 1)(i - b) / (i (a + i)).
         const ExtReal O = y / (i * ((F + i) * (F + i) + E * E));
         const ExtReal P = F + i - 1;
@@ -97,25 +113,102 @@ SeriesResult beta_series(ExtReal F, ExtReal E, ExtReal D, ExtReal C, ExtReal y, 
         S.im += t.im;
         const ExtReal size = modulus(t.re, t.im);
         if (size > largest) largest = size;
-        if (i >= TERM_LIMIT) return {SeriesEnd::failed, 0};
-        if (within_tolerance({t_old.re - t.re, t_old.im - t.im}, TOLERANCE)) {
-            const ExtReal error = series_error_bound(largest, i, size, modulus(U, V));
+        // The tail is estimated from the last term and the larger of this
+        // ratio and the next one, |y (a + i)(i + 1 - b) / ((i + 1)(a + i + 1))|
+        // (the first ratio holds the factor a / (a + 1), tiny for a tiny a),
+        // and at least y, which the ratios approach from below once i is
+        // well beyond |b|. The sum stops when that is below TOLERANCE of it,
+        // or at the term limit with the tail it has then.
+        const ExtReal next_ratio =
+            y * modulus(N, E) * modulus(i + 1 - D, C) / ((i + 1) * modulus(N + 1, E));
+        ExtReal ratio = modulus(U, V);
+        if (next_ratio > ratio) ratio = next_ratio;
+        if (y > ratio) ratio = y;
+        const ExtReal error = series_error_bound(largest, i, size, ratio);
+        const bool small_tail =
+            tail_within(error - series_error_bound(largest, i, 0, 0), S.re, S.im);
+        if (small_tail || i >= TERM_LIMIT) {
+            if (!(ratio < 1)) return {SeriesEnd::failed, 0};
             return {SeriesEnd::converged, relative_to(S, error)};
         }
     }
 }
 
-// B(p,q) is known to about this relative error (three log-gammas, each
-// within a few 1e-13).
-constexpr ExtReal COMPLETE_BETA_RELATIVE_ERROR = 1e-12;
-
 enum class SideEnd { done, failed, unreliable };
 
+// A side's value e^-f (H + iJ) with the bounds on the errors of H and J.
+struct SideValue {
+    ExtReal H, J, f;
+    PartErrors errors;
+};
+
+// e^(s + i angle) S on the scale e^-f: below e^-4200 the rest of the
+// magnitude is kept as the deficit f. The error bounds carry the sum's
+// relative error; the prefactor's logarithms come from ext_log (1e-16 of
+// themselves) and ext_exp (5e-17 of its argument); the angle is rounded to a
+// double, and its cos and sin add a rounding each.
+SideValue scaled_side(ExtComplex S, ExtReal relative_error, ExtReal s, ExtReal angle)
+{
+    const double W = static_cast<double>(angle);
+    const ExtReal H0 = S.re * dcos(W) - S.im * dsin(W);
+    const ExtReal J0 = S.im * dcos(W) + S.re * dsin(W);
+    SideValue v;
+    v.f = 0;
+    ExtReal m;
+    if (s >= PREFACTOR_FLOOR) {
+        m = ext_exp(s);
+    } else {
+        v.f = PREFACTOR_FLOOR - s;
+        m = ext_exp(PREFACTOR_FLOOR);
+    }
+    v.H = m * H0;
+    v.J = m * J0;
+    v.errors = part_errors({v.H, v.J}, 1.5e-16L * std::fabs(s), 2.2e-16L * std::fabs(angle),
+                           modulus(v.H, v.J) * (relative_error + 2 * DOUBLE_ROUNDING));
+    return v;
+}
+
+// mirrored B(p,q) - e^-f (H + iJ) on the scale e^-f, and its part errors.
+SideValue subtracted(ExtComplex B, PartErrors B_errors, const SideValue& v)
+{
+    const ExtReal scale = ext_exp(v.f);
+    return {scale * B.re - v.H, scale * B.im - v.J, v.f,
+            {scale * B_errors.re + v.errors.re, scale * B_errors.im + v.errors.im}};
+}
+
+// The side's result: the value itself, or mirrored B(p,q) minus it, still
+// on the scale e^-f; `unreliable` when a part is not certified (a difference
+// that cancels below the errors of its two members has lost its digits).
+// Where one of p and q is tiny beside the other, B(p,q) from three
+// log-gammas may leave a small part of the difference uncertain, and is
+// formed again from beta_small_argument.
+SideEnd finish_side(double p_re, double p_im, double q_re, double q_im, bool mirrored,
+                    SideValue& v)
+{
+    if (!mirrored) {
+        return parts_certified({v.H, v.J}, v.errors) ? SideEnd::done : SideEnd::unreliable;
+    }
+    ExtComplex B;
+    PartErrors B_errors;
+    beta_complete(p_re, p_im, q_re, q_im, true, &B, &B_errors);
+    if (calc_error || v.f > DEFICIT_BOUND) return SideEnd::failed;
+    SideValue result = subtracted(B, B_errors, v);
+    if (!parts_certified({result.H, result.J}, result.errors)) {
+        if (!beta_small_argument(p_re, p_im, q_re, q_im, B, B_errors)) return SideEnd::unreliable;
+        result = subtracted(B, B_errors, v);
+        if (!parts_certified({result.H, result.J}, result.errors)) return SideEnd::unreliable;
+    }
+    v = result;
+    return SideEnd::done;
+}
+
 // B(x,p,q) from one side: the series at y = x (a = p, b = q), or mirrored
-// B(p,q) minus the series at y = 1 - x (a = q, b = p). The value is
-// e^-f (H + iJ). `unreliable` when cancellation has eaten its digits.
+// B(p,q) minus the series at y = 1 - x (a = q, b = p). `unreliable` when a
+// part is not certified: its error bound (the sum's, the prefactor's and
+// B(p,q)'s, carried into each part) is above 5e-8 of the larger part or of
+// the part itself (see parts_certified).
 SideEnd incomplete_beta_side(double p_re, double p_im, double q_re, double q_im, double x,
-                             bool mirrored, ExtReal& H, ExtReal& J, ExtReal& f)
+                             bool mirrored, SideValue& v)
 {
     const ExtReal F = mirrored ? q_re : p_re;
     const ExtReal E = mirrored ? q_im : p_im;
@@ -127,53 +220,24 @@ SideEnd incomplete_beta_side(double p_re, double p_im, double q_re, double q_im,
     const SeriesResult series = beta_series(F, E, D, C, y, S);
     if (series.end == SeriesEnd::failed) return SideEnd::failed;
 
-    // y^a = e^(F ln y) e^(i E ln y). Where the terms have grown so far above
-    // their sum that rounding has eaten its digits, Euler's form of the
-    // series is summed instead, with the further factor
-    // (1 - y)^b = e^(D ln(1 - y)) e^(i C ln(1 - y)).
+    // y^a = e^(F ln y) e^(i E ln y).
     const ExtReal L = ext_log(y);
-    ExtReal s = F * L;
-    ExtReal angle = E * L;
-    ExtReal relative_error = series.relative_error;
-    if (!(relative_error <= SHOWN_RELATIVE_ERROR_LIMIT)) {
-        const ExtReal one_minus_y = mirrored ? x : 1 - static_cast<ExtReal>(x);
-        if (!euler_beta_series({F, E}, {D, C}, {y, 0}, S, relative_error) ||
-            !(relative_error <= SHOWN_RELATIVE_ERROR_LIMIT)) {
-            return SideEnd::unreliable;
-        }
-        const ExtReal L1 = ext_log(one_minus_y);
-        s += D * L1;
-        angle += C * L1;
+    if (series.relative_error <= SHOWN_RELATIVE_ERROR_LIMIT) {
+        v = scaled_side(S, series.relative_error, F * L, E * L);
+        const SideEnd end = finish_side(p_re, p_im, q_re, q_im, mirrored, v);
+        if (end != SideEnd::unreliable) return end;
     }
-
-    // Below e^-4200 the rest of the magnitude is kept as the deficit f.
-    const double W = static_cast<double>(angle);
-    const ExtReal H0 = S.re * dcos(W) - S.im * dsin(W);
-    const ExtReal J0 = S.im * dcos(W) + S.re * dsin(W);
-    f = 0;
-    ExtReal m;
-    if (s >= PREFACTOR_FLOOR) {
-        m = ext_exp(s);
-    } else {
-        f = PREFACTOR_FLOOR - s;
-        m = ext_exp(PREFACTOR_FLOOR);
+    // Where the terms have grown so far above their sum that rounding has
+    // eaten its digits, Euler's form of the series is summed instead, with
+    // the further factor (1 - y)^b = e^(D ln(1 - y)) e^(i C ln(1 - y)).
+    ExtReal relative_error;
+    if (!euler_beta_series({F, E}, {D, C}, {y, 0}, S, relative_error) ||
+        !(relative_error <= SHOWN_RELATIVE_ERROR_LIMIT)) {
+        return SideEnd::unreliable;
     }
-    H = m * H0;
-    J = m * J0;
-    if (!mirrored) return SideEnd::done;
-
-    ExtComplex B;
-    beta_complete(p_re, p_im, q_re, q_im, true, &B);
-    if (calc_error || f > DEFICIT_BOUND) return SideEnd::failed;
-    // B(p,q) - B(1 - x; q, p), still on the scale e^-f. A difference that
-    // cancels below the errors of its two members has lost its digits.
-    const ExtReal scale = ext_exp(f);
-    const ExtReal error = scale * modulus(B.re, B.im) * COMPLETE_BETA_RELATIVE_ERROR +
-                          modulus(H, J) * relative_error;
-    H = scale * B.re - H;
-    J = scale * B.im - J;
-    return error <= SHOWN_RELATIVE_ERROR_LIMIT * modulus(H, J) ? SideEnd::done
-                                                                : SideEnd::unreliable;
+    const ExtReal L1 = ext_log(mirrored ? x : 1 - static_cast<ExtReal>(x));
+    v = scaled_side(S, relative_error, F * L + D * L1, E * L + C * L1);
+    return finish_side(p_re, p_im, q_re, q_im, mirrored, v);
 }
 
 }  // namespace
@@ -183,21 +247,21 @@ void incomplete_beta_evaluate(double p_re, double p_im, double q_re, double q_im
     // The series converges fastest on the side of the turning point.
     const double mp = std::sqrt(p_re * p_re + p_im * p_im);
     const double mq = std::sqrt(q_re * q_re + q_im * q_im);
-    const double v = (mp + 1) / (mp + mq + 2);
-    const bool mirrored = v < x;
+    const double turning_point = (mp + 1) / (mp + mq + 2);
+    const bool mirrored = turning_point < x;
 
-    ExtReal H, J, f;
-    SideEnd end = incomplete_beta_side(p_re, p_im, q_re, q_im, x, mirrored, H, J, f);
+    SideValue v;
+    SideEnd end = incomplete_beta_side(p_re, p_im, q_re, q_im, x, mirrored, v);
     // Where one side has lost its digits to cancellation, the other may keep
     // them (a tiny q makes B(p,q) and B(1 - x; q, p) nearly equal).
     if (end == SideEnd::unreliable) {
-        end = incomplete_beta_side(p_re, p_im, q_re, q_im, x, !mirrored, H, J, f);
+        end = incomplete_beta_side(p_re, p_im, q_re, q_im, x, !mirrored, v);
     }
     if (end != SideEnd::done) {
         calc_error = 1;
         write_failure("ERROR");
         return;
     }
-    write_scaled_part(result_re, -f, H);
-    write_scaled_part(result_im, -f, J);
+    write_scaled_part(result_re, -v.f, v.H);
+    write_scaled_part(result_im, -v.f, v.J);
 }

@@ -14,5 +14,6 @@ void gamma_evaluate(double p, double x, double y, bool incomplete);
 void gamma_write_result(double x, double y, bool keep, ExtComplex* kept);
 
 // G(p,z) for p > 0: the series of the lower function subtracted from G(z)
-// near the origin (p < |z + 1|), the continued fraction beyond.
+// near the origin (p < |z + 1|), the continued fraction beyond; "ERROR" in
+// both texts where a part cannot be certified to seven digits.
 void incomplete_gamma_evaluate(double p, double x, double y);

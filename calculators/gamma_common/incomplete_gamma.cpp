@@ -1,10 +1,23 @@
 #include "incomplete_gamma.h"
 
+#include <cmath>
+
 #include "xmath/complex_ops.h"
 
 namespace {
 
-constexpr ExtReal TOLERANCE = 1e-10;
+// The sums stop when the tail left out is below this fraction of them: far
+// below the 1e-13 or so to which the factors w^s e^-w and G(s) are known.
+constexpr ExtReal TOLERANCE = 1e-15L;
+
+// Unit roundoff of the extended format (64-bit significand).
+constexpr ExtReal EXT_EPSILON = 0x1p-64L;
+
+// Each term is formed from the one before by a complex product and
+// quotient, so its relative error grows by a few units of rounding per term,
+// and the sum adds one more per addition: the rounding of a sum of n terms
+// stays below ROUNDING_UNITS * EXT_EPSILON * sum_k (k + 1) |t_k|.
+constexpr ExtReal ROUNDING_UNITS = 16;
 
 // The denominators B(n) of the convergents of the continued fraction, kept
 // divided by n! so that they stay in range for large n.
@@ -32,25 +45,66 @@ void denominator_step(Denominators& d, ExtComplex w, ExtComplex s, int n)
     d.cur = next;
 }
 
+// True when a tail of modulus `tail` may be left out of the sum S: below
+// TOLERANCE of it, and below 1e-9 of its smaller part unless that part is
+// exactly zero or below 1e-21 of the sum, where it is too small to be shown
+// from the sum anyway.
+bool tail_within(ExtReal tail, ExtComplex S)
+{
+    const ExtReal sum = cx_modulus(S);
+    if (!(tail <= TOLERANCE * sum)) return false;
+    const ExtReal smaller = std::fabs(S.re) < std::fabs(S.im) ? std::fabs(S.re) : std::fabs(S.im);
+    return smaller == 0 || tail <= 1e-9L * smaller || tail <= 1e-21L * sum;
+}
+
+// The tail after a term of modulus `last` whose successors shrink at least
+// by the factor `ratio` < 1 each: last ratio / (1 - ratio).
+ExtReal geometric_tail(ExtReal last, ExtReal ratio)
+{
+    return last * ratio / (1 - ratio);
+}
+
 }  // namespace
 
-bool lower_gamma_series(ExtComplex w, ExtComplex s, ExtComplex& S)
+ExtReal cx_modulus(ExtComplex b)
+{
+    return std::sqrt(b.re * b.re + b.im * b.im);
+}
+
+bool lower_gamma_series(ExtComplex w, ExtComplex s, IncompleteGammaSum& S)
 {
     ExtComplex t = cx_recip(s);
-    S = t;
+    S.value = t;
+    ExtReal weighted = cx_modulus(t);  // sum_k (k + 1) |t_k|
+    const ExtReal w_modulus = cx_modulus(w);
     for (int n = 1;; ++n) {
         t = cx_mul(t, cx_div(w, {s.re + n, s.im}));
-        S.re += t.re;
-        S.im += t.im;
+        S.value.re += t.re;
+        S.value.im += t.im;
+        const ExtReal size = cx_modulus(t);
+        weighted += (n + 1) * size;
+        // Once Re s + n + 1 > 0 the moduli |s + k| grow with k, so every
+        // later ratio |w| / |s + k| is at most the next one.
+        if (s.re + n + 1 > 0) {
+            const ExtReal ratio = w_modulus / cx_modulus({s.re + n + 1, s.im});
+            if (ratio < 1) {
+                const ExtReal tail = geometric_tail(size, ratio);
+                if (tail_within(tail, S.value)) {
+                    S.error = tail + ROUNDING_UNITS * EXT_EPSILON * weighted;
+                    return true;
+                }
+            }
+        }
         if (n >= INCOMPLETE_GAMMA_TERM_LIMIT) return false;
-        if (within_tolerance(t, TOLERANCE)) return true;
     }
 }
 
-bool upper_gamma_continued_fraction(ExtComplex w, ExtComplex s, ExtComplex& S)
+bool upper_gamma_continued_fraction(ExtComplex w, ExtComplex s, IncompleteGammaSum& S)
 {
     ExtComplex t = cx_recip({w.re + 1 - s.re, w.im - s.im});
-    S = t;
+    S.value = t;
+    ExtReal size = cx_modulus(t);
+    ExtReal weighted = size;  // sum_k (k + 1) |t_k|
     Denominators d;
     denominator_step(d, w, s, 1);
     for (int k = 1;; ++k) {
@@ -62,9 +116,23 @@ bool upper_gamma_continued_fraction(ExtComplex w, ExtComplex s, ExtComplex& S)
         const ExtComplex C = {mp.re / (k + 1), mp.im / (k + 1)};
         denominator_step(d, w, s, k + 1);
         t = cx_div(C, d.cur);
-        S.re += t.re;
-        S.im += t.im;
+        S.value.re += t.re;
+        S.value.im += t.im;
+        const ExtReal previous = size;
+        size = cx_modulus(t);
+        weighted += (k + 1) * size;
+        // The differences of the convergents of this fraction fall off
+        // geometrically once it converges; the tail is taken as twice the
+        // geometric one of the last ratio, and only while that ratio is
+        // clearly below 1.
+        const ExtReal ratio = previous > 0 ? size / previous : 0;
+        if (ratio < 0.99L) {
+            const ExtReal tail = 2 * geometric_tail(size, ratio) + size;
+            if (tail_within(tail, S.value)) {
+                S.error = tail + ROUNDING_UNITS * EXT_EPSILON * weighted;
+                return true;
+            }
+        }
         if (k >= INCOMPLETE_GAMMA_TERM_LIMIT) return false;
-        if (within_tolerance(t, TOLERANCE)) return true;
     }
 }

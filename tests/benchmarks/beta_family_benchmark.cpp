@@ -47,6 +47,9 @@ BENCHMARK_CAPTURE(beta_point, incomplete_both_sides, 0.998, 500, 200, 1e-10, -20
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(beta_point, incomplete_mirrored_near_one, 0.9999999, 0.5, 0, 1e-10, 0)
     ->Unit(benchmark::kMillisecond);
+// Mirrored with a tiny p: B(p,q) formed again from the digamma series.
+BENCHMARK_CAPTURE(beta_point, incomplete_tiny_p_large_q, 0.714, 9.6e-6, 0, 1e-7, 172.5)
+    ->Unit(benchmark::kMillisecond);
 
 // calx08
 BENCHMARK_CAPTURE(complex_limit_beta_point, ordinary, 5, 7, 0.8, 0.3)->Unit(benchmark::kMillisecond);
@@ -54,8 +57,16 @@ BENCHMARK_CAPTURE(complex_limit_beta_point, ordinary, 5, 7, 0.8, 0.3)->Unit(benc
 // runs tens of thousands of terms.
 BENCHMARK_CAPTURE(complex_limit_beta_point, long_euler_series, 500, 5, 0.99, -0.999)
     ->Unit(benchmark::kMillisecond);
-// Both sides of the turning point and Euler's form on each, then "ERROR".
+// Both sides of the turning point and Euler's form on each fail; the
+// continued fraction gives the value.
 BENCHMARK_CAPTURE(complex_limit_beta_point, both_sides_euler, 500, 500, 0.35, -0.66)
+    ->Unit(benchmark::kMillisecond);
+// The continued fraction at z and mirrored at 1 - z, where the series fails.
+BENCHMARK_CAPTURE(complex_limit_beta_point, continued_fraction, 300, 200, 0.6, 0.5)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(complex_limit_beta_point, mirrored_continued_fraction, 450, 30, 0.95, 0.6)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(complex_limit_beta_point, continued_fraction_near_unit_imaginary, 5, 7, 0.3, 0.99)
     ->Unit(benchmark::kMillisecond);
 
 // calx10

@@ -79,4 +79,12 @@ void BM_incomplete_gamma_continued_fraction(benchmark::State& state)
 }
 BENCHMARK(BM_incomplete_gamma_continued_fraction)->Unit(benchmark::kMillisecond);
 
+// p just below |z + 1| for a large z: the lower series falls by p/|z + n|,
+// close to 1, and is summed to 1e-15 of its sum.
+void BM_incomplete_gamma_slow_series(benchmark::State& state)
+{
+    for (auto _ : state) gamma_evaluate(973.15, 914.12, 337.22, true);
+}
+BENCHMARK(BM_incomplete_gamma_slow_series)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -4,10 +4,12 @@ function B(p,q) and the incomplete beta function B(x,p,q) = integral from 0
 to x of t^(p-1) (1-t)^(q-1) dt, from mpmath at 60 digits. Writes
 calx01_values.inc.
 
-Tolerance, relative to |B|: 1e-10 for the complete function, whose three
-log-gammas carry absolute errors of a few 1e-12; 1e-8 for the incomplete
-function, whose series is shown only while its error bound (rounding of the
-largest term plus the estimated tail) stays below 1e-8 of the sum.
+Tolerance: 1e-10 of |B| for the complete function, whose three log-gammas
+carry absolute errors of a few 1e-12. For the incomplete function 1e-10 of
+each part plus 1e-15 of the larger part: each part is certified from the
+error bounds of the series, the prefactor and B(p,q) before it is shown.
+The cases after "per part" failed when the result was certified against its
+modulus only, with a series stopped on terms below an absolute 1e-10.
 """
 import os
 
@@ -17,7 +19,8 @@ from result_text import c_double, c_part, c_string, header
 
 mp.dps = 60
 COMPLETE_TOLERANCE = mpf("1e-10")
-INCOMPLETE_TOLERANCE = mpf("1e-8")
+INCOMPLETE_TOLERANCE = mpf("1e-10")
+LARGER_SHARE = mpf("1e-15")
 
 # (what it checks, x, Re p, Im p, Re q, Im q); x = 1 means the complete function.
 CASES = [
@@ -53,6 +56,26 @@ CASES = [
      0.6845159628677568, 4.27952726011085, -169.09490398061635, 2.7498357801986892, 166.55097039766184),
     ("B(0.1;3+50i,100-20i)", 0.1, 3, 50, 100, -20),
     ("B(0.999;0.5,200i+0.5), mirrored near 1", 0.999, 0.5, 0, 0.5, 200),
+    # per part
+    ("real part 2.5e-5 of the imaginary", 0.2647300076, 6.729921951, -5.426429727, 0.00095910181,
+     0.05865243424),
+    ("large imaginary parts, imaginary part 1e-3 of the real", 0.2327237667, 4.396801647,
+     151.2882778, 0.04855564301, -91.30772873),
+    ("tiny q, imaginary part 1e-3 of the real", 0.7944078512, 1.409066972, 0.001382184976,
+     4.777617238505548e-05, -0.0001294564477),
+    ("large imaginary parts, real part 2e-3 of the imaginary", 0.1553162399, 0.3287795647,
+     182.112082, 3.971203626, 112.5218096),
+    ("x near 1, tiny q", 0.9991471496, 0.5716986536, 0.00164399971, 1.96838470906243e-06,
+     3.6971730164519e-05),
+    ("tiny p: the first term ratio holds the factor p/(p+1)", 0.0000252, 0.0000088, 0, 1, -2.827463),
+
+    # The imaginary part comes from the angle of B(p,q), which the three
+    # log-gammas give to a few 1e-13 only; with p tiny it is formed from
+    # psi(q) instead.
+    ("tiny p, large Im q: imaginary part 1.5e-5 of the real", 0.7139560066422925,
+     9.64627824761929e-06, 0, 1.0070322725994197e-07, 172.5294780606192),
+    ("tiny p, q = 4i, x near 1", 0.9995421243969127, 2.748193387704723e-06, 0,
+     0.0004180558528232631, 4.053932506181238),
 ]
 
 
@@ -64,10 +87,15 @@ def main():
     rows = []
     for what, x, pr, pi, qr, qi in CASES:
         v = mpc(value(mpf(x), mpc(pr, pi), mpc(qr, qi)))
-        tolerance = (COMPLETE_TOLERANCE if x == 1 else INCOMPLETE_TOLERANCE) * abs(v)
+        if x == 1:
+            tolerance_re = tolerance_im = COMPLETE_TOLERANCE * abs(v)
+        else:
+            larger = max(abs(v.real), abs(v.imag))
+            tolerance_re = INCOMPLETE_TOLERANCE * abs(v.real) + LARGER_SHARE * larger
+            tolerance_im = INCOMPLETE_TOLERANCE * abs(v.imag) + LARGER_SHARE * larger
         rows.append("    {%s, %s, %s, %s, %s, %s, %s, %s}," % (
             c_string(what), c_double(x), c_double(pr), c_double(pi), c_double(qr), c_double(qi),
-            c_part(v.real, tolerance), c_part(v.imag, tolerance)))
+            c_part(v.real, tolerance_re), c_part(v.imag, tolerance_im)))
     here = os.path.dirname(os.path.abspath(__file__))
     with open(os.path.join(here, "calx01_values.inc"), "w") as out:
         out.write(header(os.path.basename(__file__)))

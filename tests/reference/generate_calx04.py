@@ -4,8 +4,8 @@ incomplete gamma function G(p,z) = integral from p to infinity of
 e^-t t^(z-1) dt, from mpmath at 60 digits. Writes calx04_values.inc.
 
 Tolerance: 1e-10 of each part. ln G(z) carries an absolute error of a few
-1e-13; the incomplete function's series and continued fraction stop on
-terms below 1e-10.
+1e-13; the incomplete function's series and continued fraction stop when
+their tail is below 1e-15 of the sum.
 """
 import os
 
@@ -53,6 +53,17 @@ CASES = [
     ("p = 1e-300: |z ln p| > 1", 1e-300, 0.05, 0.08),
     ("small order, p just below |z+1|", 1.0, 0.05, -0.05),
     ("small order, |z| just below 0.1", 0.3, 0.07, -0.0714),
+    # The lower series converges slowly where p is close to |z|; its sum is of
+    # the size 1/|z - p|, so a stop on terms below an absolute 1e-10 left
+    # errors of one to seven units of the seventh digit.
+    ("tiny Re z, Im z above p", 275.96, 7.5e-9, 364.84),
+    ("small Re z, p near |z|", 154.3373897, 0.005249752508, 211.1632999),
+    ("small Re z, small real part", 153.1944032, 0.003078030655, -314.7673357),
+    ("large z, p near |z|", 812.7632298, 837.8300373, -329.62874),
+    ("large z, imaginary part 1e-3 of the real", 973.1515198, 914.1150439, 337.217904),
+    ("Im z at its bound, p near |z|", 628.8087398, 505.711416, -500),
+    ("large Im z, p well below |z|", 98.6376953, 265.873382, 468.620529),
+    ("G(1, 1+131i): real part 5e-7 of the imaginary", 1, 1, 131),
 ]
 
 

@@ -3,20 +3,23 @@
 g(z,p) = integral from 0 to z of e^-t t^(p-1) dt for a real order p and a
 complex limit z, from mpmath at 80 digits. Writes calx10_values.inc.
 
-Tolerance: inside |z| < p + 1 the power series stops on terms below 1e-10
-while its sum can be as small as about 1e-3 (p near 1000), so 1e-7 of
-|g(z,p)|. Beyond, g = G(p) - G(p,z) with ln G(p) from the double-precision
-Stirling formula; its error bound (3e-7 up to 2, the first omitted Stirling
-term 1/(1188 p^9) above) times G(p) is added to 1e-8 of |g(z,p)| in the
-real part; the imaginary part, -Im G(p,z), is held to 1e-8 of |G(p,z)|.
+Tolerance: 1e-10 of each part plus 1e-15 of the larger part. Both expansions
+stop when their tail is below 1e-15 of the sum, and ln G(p) is summed
+exactly wherever the error of the Stirling formula (3e-7 up to 2, the first
+omitted term 1/(1188 p^9) above) would reach the shown digits of g = G(p) -
+G(p,z); the results are certified against these errors before they are
+shown. The cases after the first group failed on a stop on terms below an
+absolute 1e-10 and on the Stirling value of ln G(p).
 """
 import os
 
-from mpmath import mp, mpc, mpf, gamma, gammainc, sqrt
+from mpmath import mp, mpc, mpf, gamma, gammainc
 
 from result_text import c_double, c_part, c_string, header
 
 mp.dps = 80
+RELATIVE_TOLERANCE = mpf("1e-10")
+LARGER_SHARE = mpf("1e-15")
 
 # (what it checks, p, Re z, Im z)
 CASES = [
@@ -41,12 +44,12 @@ CASES = [
     ("g(9000+100i,0.5): G(p,z) far below e^-4500 still gives the imaginary part", 0.5, 9000, 100),
     ("g(50,1e-9), tiny order", 1e-9, 50, 0),
     ("g(0.5,1e-9), tiny order, series", 1e-9, 0.5, 0),
+    ("g(3619,1.08): G(p) from the Stirling polynomial is off in the seventh digit", 1.0814547, 3619, 0),
+    ("g(10000-3.1i,1.9): Stirling error just below 2", 1.89655941, 10000, -3.1079428),
+    ("g(6011+4504i,0.0129): tiny order, G(p) near 77", 0.01291279, 6011.34371, 4504.11531),
+    ("g(614.5+0.05i,1.89)", 1.88864451, 614.5, 0.05288812),
+    ("g(1e-7-6861i,1.09): both parts near 1", 1.08993311, 1e-7, -6860.8858),
 ]
-
-
-def stirling_error(x):
-    x = mpf(x)
-    return mpf("3e-7") if x <= 2 else 1 / (1188 * x**9)
 
 
 def value(p, z):
@@ -63,12 +66,9 @@ def main():
     for what, p, x, y in CASES:
         p, z = mpf(p), mpc(x, y)
         v = value(p, z)
-        if abs(z) < p + 1:
-            tolerance_re = tolerance_im = mpf("1e-7") * abs(v)
-        else:
-            upper = abs(gammainc(p, z))
-            tolerance_re = mpf("1e-8") * abs(v) + gamma(p) * stirling_error(p)
-            tolerance_im = mpf("1e-8") * upper
+        larger = max(abs(v.real), abs(v.imag))
+        tolerance_re = RELATIVE_TOLERANCE * abs(v.real) + LARGER_SHARE * larger
+        tolerance_im = RELATIVE_TOLERANCE * abs(v.imag) + LARGER_SHARE * larger
         rows.append("    {%s, %s, %s, %s, %s, %s}," % (
             c_string(what), c_double(p), c_double(x), c_double(y),
             c_part(v.real, tolerance_re), c_part(v.imag, tolerance_im)))

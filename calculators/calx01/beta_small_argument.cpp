@@ -1,0 +1,136 @@
+// B(p,q) = G(s) G(t) / G(t + s) for a tiny s = p or q beside t, as
+// G(s) e^-D with
+//   D = ln G(t + s) - ln G(t) = sum_k s^k psi^(k-1)(t) / k!.
+// For Re t > 0, |psi^(m)(t)| <= m! (1/|t|^(m+1) + 2) (|t + k| >= |t| and
+// >= k), so the k-th term is at most (r^k + 2|s|^k)/k with r = |s|/|t|:
+// with r, |s| <= 1e-4 the terms after the third leave out less than 3e-17.
+// psi, psi' and psi'' come from their asymptotic series at w = t + n,
+// Re w >= 20 (terms to B(16) / w^16, below 1e-21 there), and the
+// recurrences back to t. ln G(s) of the tiny s is near -ln s, known to the
+// kernel's bounds; D, of the size of r, is known to 1e-15 of its terms, so
+// the angle of B keeps the accuracy that the difference of two log-gammas
+// of size |t| ln |t| loses.
+#include "beta_small_argument.h"
+
+#include <cmath>
+
+#include "xmath/complex_ops.h"
+#include "xmath/double_math.h"
+#include "xmath/kernel.h"
+#include "xmath/lngamma.h"
+
+namespace {
+
+constexpr ExtReal SMALL_SHARE = 1e-4L;
+constexpr ExtReal SHIFTED_REAL_PART = 20;
+constexpr int BERNOULLI_TERMS = 8;
+constexpr ExtReal KEEP_BOUND = 4500;
+constexpr ExtReal DOUBLE_ROUNDING = 1.2e-16L;
+
+ExtReal modulus(ExtComplex b)
+{
+    return std::sqrt(b.re * b.re + b.im * b.im);
+}
+
+ExtComplex add(ExtComplex a, ExtComplex b)
+{
+    return {a.re + b.re, a.im + b.im};
+}
+
+ExtComplex scaled(ExtComplex a, ExtReal c)
+{
+    return {a.re * c, a.im * c};
+}
+
+// psi(t), psi'(t) and psi''(t), with the sum of the moduli of the terms
+// that formed them (for the rounding bound).
+struct Digammas {
+    ExtComplex psi0, psi1, psi2;
+    ExtReal size;
+};
+
+Digammas digammas(ExtComplex t)
+{
+    Digammas d = {{0, 0}, {0, 0}, {0, 0}, 0};
+    ExtComplex w = t;
+    // psi(t) = psi(t + 1) - 1/t, psi'(t) = psi'(t + 1) + 1/t^2,
+    // psi''(t) = psi''(t + 1) - 2/t^3.
+    while (w.re < SHIFTED_REAL_PART) {
+        const ExtComplex u = cx_recip(w);
+        const ExtComplex u2 = cx_mul(u, u);
+        const ExtComplex u3 = cx_mul(u2, u);
+        d.psi0 = add(d.psi0, scaled(u, -1));
+        d.psi1 = add(d.psi1, u2);
+        d.psi2 = add(d.psi2, scaled(u3, -2));
+        d.size += modulus(u);
+        w.re += 1;
+    }
+    // psi(w) ~ ln w - 1/(2w) - sum B(2k) / (2k w^(2k)),
+    // psi'(w) ~ 1/w + 1/(2w^2) + sum B(2k) / w^(2k+1),
+    // psi''(w) ~ -1/w^2 - 1/w^3 - sum (2k+1) B(2k) / w^(2k+2).
+    const ExtComplex u = cx_recip(w);
+    const ExtComplex u2 = cx_mul(u, u);
+    const ExtComplex ln_w = {ext_log(w.re * w.re + w.im * w.im) / 2,
+                             static_cast<ExtReal>(cx_arg(w))};
+    ExtComplex psi0 = add(ln_w, scaled(u, -0.5L));
+    ExtComplex psi1 = add(u, scaled(u2, 0.5L));
+    ExtComplex psi2 = add(scaled(u2, -1), scaled(cx_mul(u2, u), -1));
+    ExtComplex power = u2;  // w^(-2k)
+    for (int k = 1; k <= BERNOULLI_TERMS; ++k) {
+        const ExtReal b = ext_bernoulli(2 * k);
+        psi0 = add(psi0, scaled(power, -b / (2 * k)));
+        const ExtComplex next = cx_mul(power, u);  // w^(-2k-1)
+        psi1 = add(psi1, scaled(next, b));
+        psi2 = add(psi2, scaled(cx_mul(next, u), -(2 * k + 1) * b));
+        power = cx_mul(power, u2);
+    }
+    d.psi0 = add(d.psi0, psi0);
+    d.psi1 = add(d.psi1, psi1);
+    d.psi2 = add(d.psi2, psi2);
+    d.size += modulus(ln_w) + 1;
+    return d;
+}
+
+}  // namespace
+
+bool beta_small_argument(double p_re, double p_im, double q_re, double q_im, ExtComplex& B,
+                         PartErrors& errors)
+{
+    const ExtComplex p = {p_re, p_im};
+    const ExtComplex q = {q_re, q_im};
+    const bool p_small = modulus(p) <= modulus(q);
+    const ExtComplex s = p_small ? p : q;
+    const ExtComplex t = p_small ? q : p;
+    const ExtReal s_size = modulus(s);
+    const ExtReal r = s_size / modulus(t);
+    if (!(s_size <= SMALL_SHARE && r <= SMALL_SHARE)) return false;
+
+    ExtComplex lngamma_s;
+    if (!complex_lngamma(static_cast<double>(s.re), static_cast<double>(s.im), lngamma_s)) {
+        return false;
+    }
+    const Digammas d = digammas(t);
+    // D = s psi + s^2 psi' / 2 + s^3 psi'' / 6.
+    const ExtComplex s2 = cx_mul(s, s);
+    const ExtComplex D = add(add(cx_mul(s, d.psi0), scaled(cx_mul(s2, d.psi1), 0.5L)),
+                             scaled(cx_mul(cx_mul(s2, s), d.psi2), 1.0L / 6));
+    const ExtReal left_out = (r * r * r * r + 2 * s_size * s_size * s_size * s_size) / 4 /
+                             (1 - SMALL_SHARE);
+    const ExtReal D_error = 1e-15L * s_size * d.size + left_out;
+
+    const ExtReal X = lngamma_s.re - D.re;
+    if (X < -KEEP_BOUND || X > KEEP_BOUND) return false;
+    const double angle = static_cast<double>(lngamma_s.im - D.im);
+    const ExtReal magnitude = ext_exp(X);
+    B = {magnitude * dcos(angle), magnitude * dsin(angle)};
+    // ln G(s) within the kernel's bounds; the angle rounded to a double and
+    // its cos and sin; e^X from ext_exp (5e-17 of X).
+    const ExtReal modulus_error =
+        complex_lngamma_modulus_error(lngamma_s) + D_error + 5e-17L * std::fabs(X);
+    const ExtReal angle_error =
+        complex_lngamma_angle_error(lngamma_s, static_cast<double>(s.re),
+                                    static_cast<double>(s.im)) +
+        D_error + DOUBLE_ROUNDING * std::fabs(angle);
+    errors = part_errors(B, modulus_error, angle_error, 2 * DOUBLE_ROUNDING * magnitude);
+    return true;
+}
