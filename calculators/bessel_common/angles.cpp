@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "quadrature.h"
+#include "reduced_angles.h"
 #include "xmath/double_math.h"
 
 namespace {
@@ -37,45 +38,15 @@ double cos_pi(double m)
     return values[quarter_turns(twice)];
 }
 
-namespace {
-
-// sin and cos of (k/2 + r) pi from those of r pi, k = 2m rounded.
-void reduced_sin_cos(double m, double& sine, double& cosine)
-{
-    const double twice = dfloor(2 * m + 0.5);
-    const double r = m - twice / 2;  // exact: |r| <= 1/4
-    const double s = dsin(r * DOUBLE_PI), c = dcos(r * DOUBLE_PI);
-    // (sin, cos) of a quarter turn times the quarter-turn count.
-    static const double qs[4] = {0, 1, 0, -1}, qc[4] = {1, 0, -1, 0};
-    const int q = quarter_turns(twice);
-    sine = qs[q] * c + qc[q] * s;
-    cosine = qc[q] * c - qs[q] * s;
-}
-
-}  // namespace
-
-double reduced_sin_pi(double m)
-{
-    double s, c;
-    reduced_sin_cos(m, s, c);
-    return s;
-}
-
-double reduced_cos_pi(double m)
-{
-    double s, c;
-    reduced_sin_cos(m, s, c);
-    return c;
-}
-
 double reduced_pi_error(double m)
 {
     if (is_quarter_turn(2 * m)) return 0;
-    return 2.5e-16 * std::fabs((m - dfloor(2 * m + 0.5) / 2) * DOUBLE_PI) + 1.2e-16;
+    return 2.5e-16 * std::fabs((m - dfloor(2 * m + 0.5) / 2) * DOUBLE_PI) + 2.5e-16;
 }
 
 double reduced_sin_pi_error(double m)
 {
     if (is_quarter_turn(2 * m)) return 0;
-    return 2.5e-16 * std::fabs((m - dfloor(2 * m + 0.5) / 2) * DOUBLE_PI) + 1.2e-16 * std::fabs(reduced_sin_pi(m));
+    return 2.5e-16 * std::fabs((m - dfloor(2 * m + 0.5) / 2) * DOUBLE_PI) +
+           1.2e-16 * std::fabs(static_cast<double>(reduced_sin_pi(m)));
 }

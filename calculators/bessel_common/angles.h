@@ -10,16 +10,9 @@
 double sin_pi(double m);
 double cos_pi(double m);
 
-// sin(m pi) and cos(m pi) with m first reduced to the nearest half-integer
-// distance r = m - k/2 (exact in double arithmetic), so the angle r pi is
-// at most pi/4 and the result is correct to about 2e-16 of itself whatever
-// the size of m; exact where 2m is an integer.
-double reduced_sin_pi(double m);
-double reduced_cos_pi(double m);
-
-// The error of each of reduced_sin_pi(m) and reduced_cos_pi(m): the
-// rounding of the reduced angle, 2.5e-16 of it, and one unit of the value;
-// reduced_sin_pi_error is that of the sine alone, small relative to a small
-// sine.
+// The error of each of reduced_sin_pi(m) and reduced_cos_pi(m)
+// (reduced_angles.h): the rounding of the reduced angle, 2.5e-16 of it, and
+// one unit of the value; reduced_sin_pi_error is that of the sine alone,
+// small relative to a small sine.
 double reduced_pi_error(double m);
 double reduced_sin_pi_error(double m);

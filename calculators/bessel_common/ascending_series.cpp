@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "angles.h"
+#include "reduced_angles.h"
 #include "bessel_complex.h"
 #include "xmath/double_math.h"
 #include "xmath/real_gamma.h"
@@ -82,7 +83,7 @@ bool prefactor(double v, ExtComplex w, Prefactor& p)
         error = lngamma_error(g);
     } else {
         // 1 / Gamma(v + 1) = Gamma(-v) sin(pi (v + 1)) / pi.
-        const double s = reduced_sin_pi(v + 1);
+        const double s = static_cast<double>(reduced_sin_pi(v + 1));
         const ExtReal g = real_lngamma(-v);
         lg = g + ext_log(std::fabs(s)) - LN_PI;
         sign = s > 0 ? 1 : -1;
@@ -188,7 +189,7 @@ GuardedComplex series_bessel_y(double v, ExtComplex w)
     }
     const GuardedComplex plus = series_bessel_j(v, w);
     const GuardedComplex minus = series_bessel_j(-v, w);
-    const double c = reduced_cos_pi(v), s = reduced_sin_pi(v);
+    const double c = static_cast<double>(reduced_cos_pi(v)), s = static_cast<double>(reduced_sin_pi(v));
     const ExtComplex value = cx_scale(cx_sub(cx_scale(plus.value, c), minus.value), 1 / static_cast<ExtReal>(s));
     const ExtReal error =
         (std::fabs(c) * plus.error.re + minus.error.re + reduced_pi_error(v) * cx_modulus(plus.value)) / std::fabs(s) +

@@ -24,6 +24,7 @@
 #include <cmath>
 
 #include "angles.h"
+#include "reduced_angles.h"
 #include "ascending_series.h"
 #include "bessel_complex.h"
 #include "cosh_tail.h"
@@ -138,7 +139,7 @@ BesselSet expansion_set(double mu, ExtComplex w)
 // H(1)(-mu) = e^(i mu pi) H(1), H(2)(-mu) = e^(-i mu pi) H(2).
 BesselSet negative_order(double mu, const BesselSet& s)
 {
-    const double c = reduced_cos_pi(mu), si = reduced_sin_pi(mu);
+    const ExtReal c = reduced_cos_pi(mu), si = reduced_sin_pi(mu);
     const ExtReal e = reduced_pi_error(mu);
     return {combine(times({c, 0}, e, s.j), {-si, 0}, e, s.y), combine(times({si, 0}, e, s.j), {c, 0}, e, s.y),
             times(pi_turn(mu), e, s.h1), times(pi_turn(-mu), e, s.h2)};
