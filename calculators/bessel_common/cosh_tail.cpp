@@ -47,7 +47,8 @@ GuardedComplex even_bessel_k(double mu, double x, double y)
 {
     const double limit = find_integration_limit(-std::fabs(mu), x, COSH_KIND, SEARCH_STEPS);
     if (limit == -1) return unbounded();
-    const int n = trapezoid_intervals({mu, x, y});
+    // A quarter of the grid of the halves: the even sum converges far faster.
+    const int n = trapezoid_intervals({mu, x, y}) / 4;
     const ExtReal T = round_down_limit(limit);
     const ExtReal ex = x, ey = y, emu = std::fabs(mu);
     const TrapezoidSum sum = guarded_trapezoid(T / n, n, [&](ExtReal t) {

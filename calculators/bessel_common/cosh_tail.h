@@ -16,8 +16,8 @@ GuardedComplex cosh_tail_integral(double alpha, double x, double y);
 GuardedComplex complex_bessel_k(double mu, double x, double y);
 
 // Kmu(z) = integral from 0 to infinity of e^(-z cosh t) cosh(mu t) dt as one
-// guarded trapezoid sum of the even integrand (x > 0), on the grid and
-// cut-off of the e^(mu t) half: the sum of an even integrand that decays at
+// guarded trapezoid sum of the even integrand (x > 0), on a quarter of the
+// grid and the cut-off of the e^(mu t) half: the sum of an even integrand that decays at
 // both ends converges faster than any power of h, where the two halves of
 // complex_bessel_k each keep an O(h^2) error that only their sum cancels.
 GuardedComplex even_bessel_k(double mu, double x, double y);
