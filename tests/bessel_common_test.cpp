@@ -106,7 +106,9 @@ TEST(SinhTailIntegral, MatchesAClosedForm)
     ASSERT_TRUE(sinh_tail_integral(0, 2, 0, p, q));
     EXPECT_NEAR(static_cast<double>(p.value), 0.5 * (0.79085884950 - 0.51037567264), 1e-6);
     EXPECT_EQ(q.value, 0);
-    EXPECT_EQ(q.error, 0);  // the samples of a real argument are exact zeros
+    // The samples of a real argument are exact zeros; the error left is the
+    // bound of the range beyond the cut-off, e^-700 in size.
+    EXPECT_LE(q.error, 1e-300L);
     EXPECT_EQ(calc_error, 0);
 }
 

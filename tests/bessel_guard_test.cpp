@@ -28,7 +28,9 @@ const CalcDefinition* definition_of(int calculator)
 }
 
 // Points where the sums cancel far below the size of their samples (the
-// mpmath value beside each); without the guard each showed noise.
+// mpmath value beside each); without the guard each showed noise. The
+// series and expansions of the Bessel family now give them (mpmath's
+// texts; a part below 1e-10 of the other may show as 0E+00).
 TEST(BesselGuard, UnresolvedValuesShowError)
 {
     struct Case {
@@ -41,18 +43,18 @@ TEST(BesselGuard, UnresolvedValuesShowError)
         const char* im = nullptr;
     };
     const Case cases[] = {
-        {"J100(1) = 8.4e-189 (showed -5.4E-17)", 2, 0, 100, 1, 0},
-        {"N50(1 + 40i) = -5.8e3 (showed -1.7E+62)", 2, 1, 50, 1, 40},
-        {"J-80.3(2 - 30i), samples of e^250", 2, 0, -80.3, 2, -30},
-        {"H0(1;1000 + 100i), about 1e-45 (showed 3.4E-10)", 3, 0, 0, 1000, 100},
-        {"H0(2;1000 - 100i), the conjugate", 3, 1, 0, 1000, -100},
-        {"I100(100) = 4.64e21 (showed -2.5E+25)", 5, 0, 100, 100, 0},
-        {"K30(1 + 5i) = -3.1e18 (showed -3.2E+23)", 5, 1, 30, 1, 5},
-        {"K99.5(0.5 - 2i) = 2.3e153 (showed 2.7E+198)", 5, 1, 99.5, 0.5, -2},
-        {"I100(1e-14), far below 1e-1600 (showed -4E-17)", 5, 0, 100, 1e-14, 0},
-        {"K100(0.5i), Im about 1e-190 (showed -7.4E+200)", 5, 1, 100, 0, 0.5},
-        {"I-100(100 - 100i) = -2.587358e30 + 4.451259e30 i (showed 4e-5 off)", 5, 0, -100, 100, -100},
-        {"K-100(100 - 100i) = 1.755683e-35 - ... (showed 2e-6 off)", 5, 1, -100, 100, -100},
+        {"J100(1) = 8.4e-189 (showed -5.4E-17)", 2, 0, 100, 1, 0, "8.431829E-189", "0E+00"},
+        {"N50(1 + 40i) = -5.8e3 (showed -1.7E+62)", 2, 1, 50, 1, 40, "-5.795423E+03", "1.443499E+02"},
+        {"J-80.3(2 - 30i), samples of e^250", 2, 0, -80.3, 2, -30, "8.149952E+20", "1.399407E+21"},
+        {"H0(1;1000 + 100i), about 1e-45 (showed 3.4E-10)", 3, 0, 0, 1000, 100, "9.273565E-46", "1.289639E-46"},
+        {"H0(2;1000 - 100i), the conjugate", 3, 1, 0, 1000, -100, "9.273565E-46", "-1.289639E-46"},
+        {"I100(100) = 4.64e21 (showed -2.5E+25)", 5, 0, 100, 100, 0, "4.641535E+21", "0E+00"},
+        {"K30(1 + 5i) = -3.1e18 (showed -3.2E+23)", 5, 1, 30, 1, 5, "-3.138913E+18", "1.509196E+18"},
+        {"K99.5(0.5 - 2i) = 2.3e153 (showed 2.7E+198)", 5, 1, 99.5, 0.5, -2, "2.316126E+153", "-5.31813E+151"},
+        {"I100(1e-14), far below 1e-1600 (showed -4E-17)", 5, 0, 100, 1e-14, 0, "8.452726E-1589", "0E+00"},
+        {"K100(0.5i), Im -1.1e123, below 1e-10 of Re (showed -7.4E+200)", 5, 1, 100, 0, 0.5, "7.503208E+215", "0E+00"},
+        {"I-100(100 - 100i) = -2.587358e30 + 4.451259e30 i (showed 4e-5 off)", 5, 0, -100, 100, -100, "-2.587358E+30", "4.451259E+30"},
+        {"K-100(100 - 100i) = 1.755683e-35 - ... (showed 2e-6 off)", 5, 1, -100, 100, -100, "1.755683E-35", "-6.492049E-34"},
         {"Anger J100(20 + i), about 1e-59 (showed -1.4E-17)", 12, 0, 100, 20, 1, "8.209639E-60", "-4.424495E-59"},
     };
     for (const Case& c : cases) {
@@ -77,13 +79,11 @@ const SweepRow sweep_rows[] = {
 
 // 100 random admissible points of each of the eight functions against
 // mpmath: a shown point agrees when each part is within the function's
-// tolerance of the value's modulus. The trapezoid error is below the seventh
-// digit for calx02, calx05 Kv and calx12, which must agree everywhere; for
-// calx03 and calx05 Iv the O(h^2) trapezoid error, which the rounding guard
-// does not measure, still shows at some points (the decaying Hankel kind at
-// |Im z| near 10, Iv of large non-integer order at small Re z). The caps are
-// today's counts of points that show "ERROR" and of shown points that do not
-// agree; lower them as the evaluation improves.
+// tolerance of the value's modulus. calx02, calx03 and calx05 show every
+// point, certified by the integrals' error estimates or computed by the
+// series and expansions; the caps of calx12 are today's counts of points
+// that show "ERROR" and of shown points that do not agree; lower them as
+// the evaluation improves.
 TEST(BesselGuard, RandomPointsShowErrorOrAgreeWithMpmath)
 {
     struct Function {
@@ -92,8 +92,8 @@ TEST(BesselGuard, RandomPointsShowErrorOrAgreeWithMpmath)
         int max_errors, max_off;
     };
     const Function functions[] = {
-        {"calx02 Jv", 2e-6, 8, 0},     {"calx02 Nv", 2e-6, 9, 0},  {"calx03 Hv(1)", 2e-6, 16, 7},
-        {"calx03 Hv(2)", 2e-6, 30, 16}, {"calx05 Iv", 2e-6, 19, 3}, {"calx05 Kv", 2e-6, 25, 0},
+        {"calx02 Jv", 2e-6, 0, 0},     {"calx02 Nv", 2e-6, 0, 0},  {"calx03 Hv(1)", 2e-6, 0, 0},
+        {"calx03 Hv(2)", 2e-6, 0, 0},   {"calx05 Iv", 2e-6, 0, 0},  {"calx05 Kv", 2e-6, 0, 0},
         {"calx12 Jv", 2e-6, 3, 0},      {"calx12 Ev", 2e-6, 5, 0},
     };
     SweepTally tally[8];

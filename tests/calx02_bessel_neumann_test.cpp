@@ -110,8 +110,8 @@ TEST(Calx02, IntegerOrdersOnTheImaginaryAxisHaveExactZeroParts)
     EXPECT_EQ(evaluate_texts(calx02_definition, {-3, 0, 5}, 0).re, "0E+00");
 }
 
-// A real argument has an exact zero imaginary part; a part of magnitude
-// 1e-100 or less in the half-plane is shown as 0.
+// A real argument has an exact zero imaginary part; a value far below the
+// integrals' rounding comes from the series, however small.
 TEST(Calx02, RealArgumentsAndTinyPartsShowZero)
 {
     for (double v : {-2.5, -1.0, 0.0, 0.5, 3.0, 42.7}) {
@@ -119,11 +119,11 @@ TEST(Calx02, RealArgumentsAndTinyPartsShowZero)
             EXPECT_EQ(evaluate_texts(calx02_definition, {v, 2.5, 0}, choice).im, "0E+00") << v;
         }
     }
-    // J_100(1e-3) is about 1e-488, but the angle integral's samples of size
-    // 1 leave rounding noise near 5e-17, far above the flush: "ERROR".
+    // J_100(1e-3) = 8.452726E-489 (mpmath); the angle integral's samples of
+    // size 1 leave rounding noise near 5e-17.
     const ResultTexts tiny = evaluate_texts(calx02_definition, {100, 1e-3, 0}, 0);
-    EXPECT_EQ(tiny.re, "ERROR");
-    EXPECT_EQ(tiny.im, "ERROR");
+    EXPECT_EQ(tiny.re, "8.452726E-489");
+    EXPECT_EQ(tiny.im, "0E+00");
 }
 
 // Where v - 1 and v + 1 are admissible and z != 0, the shown values of the

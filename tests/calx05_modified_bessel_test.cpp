@@ -35,16 +35,17 @@ std::string trace(const char* what, bool for_k)
     return std::string(what) + (for_k ? ", Kv" : ", Iv");
 }
 
-// The trapezoid references are mpmath's values plus the Euler-Maclaurin
-// error of every sum on the calculator's grids; the exact ones carry the
-// size of that error in their tolerance. Both tolerances include the
-// rounding floor of the sums, 1e-16 of their largest sample.
+// The exact references are mpmath's values, with the size of the sums'
+// Euler-Maclaurin error and rounding floor in their tolerance. The
+// trapezoid ones (mpmath's values plus that error, what the grids' sums
+// converge to) are what the integrals would show; where their error
+// estimates do not certify seven digits the fallback shows the function
+// instead, so only the exact references bind.
 TEST(ModifiedBessel, ReferenceTable)
 {
     for (const ReferenceRow& row : reference_rows) {
         SCOPED_TRACE(trace(row.what, row.for_k));
         evaluate(row.v, row.x, row.y, row.for_k);
-        expect_result_texts(row.trapezoid_re, row.trapezoid_im);
         expect_result_texts(row.exact_re, row.exact_im);
     }
 }
@@ -123,31 +124,34 @@ TEST(ModifiedBessel, SymmetriesOfOrderAndArgument)
 }
 
 // The cut-off search of the e^(mu t) half of Kv meets an exponent below
-// -4000 for v = 100 and Re z = 1e-20: "ERROR" in both texts, also for Iv of
-// a negative non-integer order, which needs Kv. Re z = 1e-14 still works.
-TEST(ModifiedBessel, FailureTexts)
+// -4000 for v = 100 and Re z = 1e-20, also for Iv of a negative non-integer
+// order, which needs Kv: the ascending series give the values (mpmath's
+// texts), far beyond the double range.
+TEST(ModifiedBessel, WhereTheCutOffSearchFailsTheSeriesGiveTheValue)
 {
     evaluate(100, 1e-20, 0, true);
-    EXPECT_STREQ(result_re, "ERROR");
-    EXPECT_STREQ(result_im, "ERROR");
+    EXPECT_STREQ(result_re, "5.915252E+2185");
+    EXPECT_STREQ(result_im, "0E+00");
     evaluate(-99.5, 1e-20, 0, false);
-    EXPECT_STREQ(result_re, "ERROR");
-    EXPECT_STREQ(result_im, "ERROR");
+    EXPECT_STREQ(result_re, "-2.672837E+2174");
+    EXPECT_STREQ(result_im, "0E+00");
     evaluate(100, 1e-14, 0, true);
     EXPECT_TRUE(is_number_text(result_re)) << result_re;
 }
 
-// Parts of magnitude at most 1e-100 are flushed to 0 in the half-plane:
-// Im K0(1 + iy) = -y K1(1) + O(y^3), K1(1) = 0.6019072, shows for y = 1e-90 and
-// is flushed for y = 1e-110. On the imaginary axis the factor cos(pi/2) of
-// I1(i) = i J1(1) is the exact 0, not the residue of the double pi/2.
-TEST(ModifiedBessel, FlushInTheHalfPlaneOnly)
+// A tiny part shows wherever its error estimate resolves it: Im K0(1 + iy)
+// = -y K1(1) + O(y^3), K1(1) = 0.6019072, for y = 1e-90 and 1e-110 alike
+// (the sums of a tiny y scale with it). On the imaginary axis the factor
+// cos(pi/2) of I1(i) = i J1(1) is the exact 0, not the residue of the
+// double pi/2.
+TEST(ModifiedBessel, TinyPartsShowWhereResolved)
 {
     evaluate(0, 1, 1e-90, true);
     EXPECT_TRUE(matches_reference(result_im, {"-6.019072E-91", "-6.019078E-91", "-6.019066E-91"}))
         << result_im;
     evaluate(0, 1, 1e-110, true);
-    EXPECT_STREQ(result_im, "0E+00");
+    EXPECT_TRUE(matches_reference(result_im, {"-6.019072E-111", "-6.019078E-111", "-6.019066E-111"}))
+        << result_im;
     EXPECT_TRUE(matches_reference(result_re, {"4.210244E-01", "4.210244E-01", "4.210244E-01"}));
     evaluate(1, 0, 1, false);
     EXPECT_STREQ(result_re, "0E+00");

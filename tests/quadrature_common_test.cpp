@@ -87,13 +87,23 @@ TEST(DigitsCertified, EachPartWithin5e8OfTheLargerAndOfItselfUnlessTiny)
     }
 }
 
-TEST(FlushUnresolved, OnlyTinyPartsBelowTheirOwnError)
+TEST(FlushUnresolved, OnlyPartsBelowTheirOwnErrorAndTinyOrNegligible)
 {
-    EXPECT_EQ(flush_unresolved(3e-120L, 1e-110L), 0);
-    EXPECT_EQ(flush_unresolved(-3e-120L, 3e-120L), 0);
-    EXPECT_EQ(flush_unresolved(3e-120L, 1e-130L), 3e-120L);   // resolved: shown
-    EXPECT_EQ(flush_unresolved(1.155773e-463L, 1e-470L), 1.155773e-463L);
-    EXPECT_EQ(flush_unresolved(2e-100L, 1e-90L), 2e-100L);   // above the flush level
+    struct Case {
+        ExtReal part, error, other, shown;
+    };
+    const Case cases[] = {
+        {3e-120L, 1e-110L, 0, 0},
+        {-3e-120L, 3e-120L, 0, 0},
+        {3e-120L, 1e-130L, 0, 3e-120L},  // resolved: shown
+        {1.155773e-463L, 1e-470L, 0, 1.155773e-463L},
+        {2e-100L, 1e-90L, 1e-95L, 2e-100L},  // above the flush level, not below 1e-10 of the other
+        {4.8e-17L, 1e-16L, 7.5e215L, 0},  // noise far below the other part
+        {4.8e-17L, 1e-16L, 1e-7L, 4.8e-17L},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(flush_unresolved(c.part, c.error, c.other), c.shown) << c.part << " " << c.error << " " << c.other;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "angles.h"
 
+#include <cmath>
+
 #include "quadrature.h"
+#include "reduced_angles.h"
 #include "xmath/double_math.h"
 
 namespace {
@@ -33,4 +36,17 @@ double cos_pi(double m)
     if (!is_quarter_turn(twice)) return dcos(m * DOUBLE_PI);
     static const double values[4] = {1, 0, -1, 0};
     return values[quarter_turns(twice)];
+}
+
+double reduced_pi_error(double m)
+{
+    if (is_quarter_turn(2 * m)) return 0;
+    return 2.5e-16 * std::fabs((m - dfloor(2 * m + 0.5) / 2) * DOUBLE_PI) + 2.5e-16;
+}
+
+double reduced_sin_pi_error(double m)
+{
+    if (is_quarter_turn(2 * m)) return 0;
+    return 2.5e-16 * std::fabs((m - dfloor(2 * m + 0.5) / 2) * DOUBLE_PI) +
+           1.2e-16 * std::fabs(static_cast<double>(reduced_sin_pi(m)));
 }

@@ -9,3 +9,10 @@
 // decimal orders.
 double sin_pi(double m);
 double cos_pi(double m);
+
+// The error of each of reduced_sin_pi(m) and reduced_cos_pi(m)
+// (reduced_angles.h): the rounding of the reduced angle, 2.5e-16 of it, and
+// one unit of the value; reduced_sin_pi_error is that of the sine alone,
+// small relative to a small sine.
+double reduced_pi_error(double m);
+double reduced_sin_pi_error(double m);

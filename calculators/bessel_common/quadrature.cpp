@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calculators/quadrature_common/guarded_trapezoid.h"
 #include "xmath/double_math.h"
+#include "xmath/kernel.h"
 
 namespace {
 
@@ -57,4 +59,12 @@ double find_integration_limit(double alpha, double beta, int kind, int max_steps
 ExtReal round_down_limit(double limit)
 {
     return dfloor(1000 * limit) * BESSEL_LIMIT_UNIT;
+}
+
+ExtReal cut_off_error(double alpha, double beta, int kind, ExtReal T)
+{
+    const ExtReal et = ext_exp(T), emt = ext_exp(-T);
+    const ExtReal F = beta * (et + kind * emt) * 0.5L + alpha * T;
+    const ExtReal slope = beta * (et - kind * emt) * 0.5L + alpha;
+    return convex_tail_bound(F, slope);
 }

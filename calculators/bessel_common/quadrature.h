@@ -43,3 +43,8 @@ double find_integration_limit(double alpha, double beta, int kind, int max_steps
 
 // A found cut-off rounded down to a multiple of 0.001.
 ExtReal round_down_limit(double limit);
+
+// The bound of the integral of e^-F from T to infinity for the exponent F of
+// find_integration_limit (convex for beta > 0): e^-F(T) / F'(T), infinite
+// where F does not rise at T.
+ExtReal cut_off_error(double alpha, double beta, int kind, ExtReal T);

@@ -4,10 +4,10 @@
 
 #include "rounding_guard.h"
 
-// Jmu(a); 0 with calc_error set when a tail's cut-off search or a sample
-// exponent fails. The error bounds the rounding of the sums and of
-// sin(mu pi).
+// Jmu(a) with the estimate of its error (rounding of the sums and of
+// sin(mu pi), discretisation, cut-off); an infinite error when a tail's
+// cut-off search or a sample exponent fails.
 Guarded real_bessel_j(double mu, double a);
 
-// Nmu(a); 0 with calc_error set on the same failures; its error as Jmu's.
+// Nmu(a); its error as Jmu's.
 Guarded real_bessel_n(double mu, double a);

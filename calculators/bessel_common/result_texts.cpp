@@ -1,7 +1,6 @@
 #include "result_texts.h"
 
-#include <cmath>
-
+#include "calculators/quadrature_common/shown_digits.h"
 #include "shell/calc_definition.h"
 #include "shell/format.h"
 
@@ -15,9 +14,18 @@ void write_result_texts(ExtReal re, ExtReal im)
     write_scaled_part(result_im, 0, im);
 }
 
-ExtReal flush_tiny(ExtReal part)
+bool write_certified_texts(const GuardedComplex& result)
 {
-    return std::fabs(part) <= static_cast<ExtReal>(1e-100) ? 0 : part;
+    if (!digits_certified(result.value, result.error)) return false;
+    write_result_texts(flush_unresolved(result.value.re, result.error.re, result.value.im),
+                       flush_unresolved(result.value.im, result.error.im, result.value.re));
+    return true;
+}
+
+void write_refusal()
+{
+    calc_error = 1;
+    write_failure("ERROR");
 }
 
 const char* infinity_text(bool negative)

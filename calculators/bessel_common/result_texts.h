@@ -1,6 +1,7 @@
 // The two result texts of the Bessel-family calculators.
 #pragma once
 
+#include "rounding_guard.h"
 #include "xmath/ext_real.h"
 
 // "ERROR" in both texts when calc_error is set; otherwise the text of each
@@ -8,9 +9,14 @@
 // zero text for an exact 0.
 void write_result_texts(ExtReal re, ExtReal im);
 
-// Parts of magnitude at most 1e-100 become exactly 0 (the rounding noise of
-// a quadrature whose true value vanishes).
-ExtReal flush_tiny(ExtReal part);
+// Writes the texts of the value when its error estimates certify seven
+// digits in each part (digits_certified), a part below its own error shown
+// as 0 where flush_unresolved allows it, and returns true; returns false and writes
+// nothing otherwise.
+bool write_certified_texts(const GuardedComplex& result);
+
+// "ERROR" in both texts, calc_error set: no method certifies the value.
+void write_refusal();
 
 // The origin texts: "+infinity" / "-infinity".
 const char* infinity_text(bool negative);

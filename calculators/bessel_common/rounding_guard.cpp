@@ -1,5 +1,7 @@
 #include "rounding_guard.h"
 
+#include <limits>
+
 #include "shell/calc_definition.h"
 #include "xmath/double_math.h"
 
@@ -15,13 +17,8 @@ void guard_part(Guarded part)
     if (part.error > SHOWN_RESOLUTION * std::fabs(part.value)) calc_error = 1;
 }
 
-void guard_discretization(Guarded part)
+GuardedComplex unbounded()
 {
-    if (part.error > DISCRETIZATION_RESOLUTION * std::fabs(part.value)) calc_error = 1;
-}
-
-void guard_flushed_part(Guarded part)
-{
-    if (std::fabs(part.value) <= FLUSH_LEVEL) return;
-    guard_part(part);
+    const ExtReal inf = std::numeric_limits<ExtReal>::infinity();
+    return {{0, 0}, {inf, inf}};
 }

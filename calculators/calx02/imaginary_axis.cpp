@@ -11,7 +11,7 @@
 // integer or half-odd order their sines and cosines are the exact 0 and +-1
 // (sin_pi, cos_pi): a rounding remainder of sin(50 pi) times K_100(1) would
 // show N_100(i) with an imaginary part of 3.7E+170 instead of I_100(1) =
-// 8.5E-189. No part is flushed to 0 on this axis.
+// 8.5E-189.
 #include "bessel_neumann.h"
 
 #include <cmath>
@@ -20,10 +20,9 @@
 #include "calculators/bessel_common/quadrature.h"
 #include "calculators/bessel_common/real_bessel_i.h"
 #include "calculators/bessel_common/real_bessel_k.h"
-#include "calculators/bessel_common/result_texts.h"
 #include "calculators/bessel_common/rounding_guard.h"
 
-void bessel_imaginary_axis(double v, double y, bool neumann)
+GuardedComplex bessel_imaginary_axis(double v, double y, bool neumann)
 {
     const double mu = std::fabs(v);
     const double a = std::fabs(y);
@@ -79,9 +78,5 @@ void bessel_imaginary_axis(double v, double y, bool neumann)
                     BESSEL_INV_PI;
         if (y < 0) P2.im = -P2.im;
     }
-    // A part whose rounding bound reaches its seventh digit fails the whole
-    // calculation ("ERROR" in both texts, as for every failure).
-    guard_part({P1.re + P2.re, error.re});
-    guard_part({P1.im + P2.im, error.im});
-    write_result_texts(P1.re + P2.re, P1.im + P2.im);
+    return {{P1.re + P2.re, P1.im + P2.im}, error};
 }

@@ -15,17 +15,13 @@
 // and on the axis the I terms of J and N, which cancel in one kind, are
 // summed before the K terms. No part is flushed to 0.
 //
-// Accuracy against mpmath (tests/reference/calx03_values.inc): as calx02's
-// Jv and Nv, of which these are the sums: seven digits where the tails'
-// error (about h^2 (|z| + mu) / (12 pi) absolute) stays below the last
-// digit, up to tens of units of the seventh digit at unit-sized values.
-// Where a value lies far below the integrals that form it, "ERROR": the
-// rounding guard (rounding_guard.h) refuses a part whose rounding estimate
-// passes 1e-7 of it (oscillating tails of e^250), and a part whose leading
-// Euler-Maclaurin error term, about h^2 |z| / (6 pi), passes 1e-1 of it (the
-// kind that decays like e^-|Im z|, 1e-45 at 1000 + 100i). Between those, the
-// decaying kind at |Im z| near 10 still shows that trapezoid error, up to
-// 2e-3 relative in a sweep of random points.
+// Each sum carries the estimates of its rounding and discretisation (the
+// rule of step 2h) and of its cut-off, and the result is shown only where
+// they certify seven digits (shown_digits.h): the tails' error, about
+// h^2 (|z| + mu) / (12 pi) absolute, leaves small values uncertified, and
+// so does the kind that decays like e^-|Im z| (Hv(1) above the axis, Hv(2)
+// below), whose sums of samples up to e^|Im z| cancel below their rounding.
+// Elsewhere it shows "ERROR".
 #include "hankel.h"
 
 #include <cmath>
@@ -35,9 +31,11 @@
 #include "calculators/bessel_common/quadrature.h"
 #include "calculators/bessel_common/real_bessel_i.h"
 #include "calculators/bessel_common/real_bessel_k.h"
+#include "calculators/bessel_common/bessel_fallback.h"
 #include "calculators/bessel_common/result_texts.h"
 #include "calculators/bessel_common/rounding_guard.h"
 #include "calculators/bessel_common/sinh_tail.h"
+#include "calculators/bessel_common/theta_integral.h"
 #include "shell/calc_definition.h"
 #include "shell/format.h"
 #include "xmath/double_math.h"
@@ -76,38 +74,15 @@ void write_origin(double v, bool second)
     }
 }
 
-// (1/pi) int_0^pi e^(i s (z sin th - mu th)) dth, with the rounding bounds
-// of its parts.
-GuardedComplex theta_integral(double mu, double x, double y, int s)
-{
-    const int n = trapezoid_intervals({mu, x, y});
-    const ExtReal h = BESSEL_PI / n;
-    ExtReal sum_g = 0;
-    ExtReal sum_d = 0;
-    ExtReal magnitude_g = 0;
-    ExtReal magnitude_d = 0;
-    for (int i = 0; i <= n; ++i) {
-        const ExtReal theta = i * h;
-        const double sine = dsin(static_cast<double>(theta));
-        const double a = static_cast<double>(x * static_cast<ExtReal>(sine) - mu * theta);
-        const ExtReal b = y * static_cast<ExtReal>(sine);
-        const ExtReal w = ext_exp(-s * b);
-        const double weight = std::fabs(a) + std::fabs(static_cast<double>(b));
-        trapezoid_add(sum_g, magnitude_g, dcos(a) * w, weight, i, n);
-        trapezoid_add(sum_d, magnitude_d, s * dsin(a) * w, weight, i, n);
-    }
-    return {{sum_g * h * BESSEL_INV_TWO_PI, sum_d * h * BESSEL_INV_TWO_PI},
-            {sum_error(h, magnitude_g) * BESSEL_INV_PI, sum_error(h, magnitude_d) * BESSEL_INV_PI}};
-}
-
 // -((sin mu pi + i s cos mu pi) / pi) int_0^T e^(-mu t - z sinh t) dt, with
-// (1/pi) int = p - i q; 0 when the integral fails. Both parts combine p and
-// q with the factors sin mu pi and cos mu pi.
+// (1/pi) int = p - i q. Both parts combine p and
+// q with the factors sin mu pi and cos mu pi; unbounded when the integral
+// fails.
 GuardedComplex tail_minus(double mu, double x, double y, int s)
 {
     Guarded p = {0, 0};
     Guarded q = {0, 0};
-    if (!sinh_tail_integral(mu, x, y, p, q)) return {{0, 0}, {0, 0}};
+    if (!sinh_tail_integral(mu, x, y, p, q)) return unbounded();
     const double Sn = sin_pi(mu);
     const double Cs = cos_pi(mu);
     const ExtReal f_error = pi_multiple_error(mu);
@@ -117,12 +92,13 @@ GuardedComplex tail_minus(double mu, double x, double y, int s)
     return {{-p.value * Sn + q.value * Cs, q.value * Sn + p.value * Cs}, error};
 }
 
-// -(i s / pi) int_0^T e^(mu t - z sinh t) dt; 0 when the integral fails.
+// -(i s / pi) int_0^T e^(mu t - z sinh t) dt; unbounded when the integral
+// fails.
 GuardedComplex tail_plus(double mu, double x, double y, int s)
 {
     Guarded p = {0, 0};
     Guarded q = {0, 0};
-    if (!sinh_tail_integral(-mu, x, y, p, q)) return {{0, 0}, {0, 0}};
+    if (!sinh_tail_integral(-mu, x, y, p, q)) return unbounded();
     if (s > 0) return {{-q.value, -p.value}, {q.error, p.error}};
     return {{q.value, p.value}, {q.error, p.error}};
 }
@@ -150,80 +126,24 @@ void rotate_to_negative_order(double mu, int s, ExtReal& re, ExtReal& im, ExtRea
     }
 }
 
-// |c| for c = (re, im).
-ExtReal modulus(ExtReal re, ExtReal im)
-{
-    return std::sqrt(re * re + im * im);
-}
-
-// The leading Euler-Maclaurin term (h^2/12)(f'(b) - f'(0)) of the three sums
-// as they enter Hmu(s;z), by modulus: f'(0) = i s (z - mu), f'(pi) =
-// -i s (z + mu) e^(-i s mu pi) for the angle integral, f'(0) = -(mu + z) and
-// -(z - mu) for the tails (their integrands vanish at the cut-off), each
-// with its own step. This is the trapezoid error of the result, about
-// h^2 |z| / (6 pi), 1e-9 at |z| = 1000; it is not in the rounding bound.
-ExtReal discretization_estimate(double mu, double x, double y, int s)
-{
-    const int n = trapezoid_intervals({mu, x, y});
-    const ExtReal h_theta = BESSEL_PI / n;
-    const double limit_minus = find_integration_limit(mu, x, SINH_KIND, SINH_TAIL_SEARCH_STEPS);
-    const double limit_plus = find_integration_limit(-mu, x, SINH_KIND, SINH_TAIL_SEARCH_STEPS);
-    const ExtReal h_minus = round_down_limit(limit_minus) / n;
-    const ExtReal h_plus = round_down_limit(limit_plus) / n;
-    const double Sn = sin_pi(mu);
-    const double Cs = cos_pi(mu);
-    // A = -(z + mu) (Cs - i s Sn) - (z - mu); E_theta = i s A h^2 / (12 pi).
-    const ExtReal a_re = -(x + mu) * Cs - s * y * Sn - (x - mu);
-    const ExtReal a_im = s * (x + mu) * Sn - y * Cs - y;
-    const ExtReal k_theta = h_theta * h_theta / 12 * BESSEL_INV_PI;
-    ExtReal re = -s * a_im * k_theta;
-    ExtReal im = s * a_re * k_theta;
-    // -((Sn + i s Cs) / pi) (h^2 / 12) (mu + z).
-    const ExtReal k_minus = h_minus * h_minus / 12 * BESSEL_INV_PI;
-    re -= (Sn * (mu + x) - s * Cs * y) * k_minus;
-    im -= (Sn * y + s * Cs * (mu + x)) * k_minus;
-    // -(i s / pi) (h^2 / 12) (z - mu).
-    const ExtReal k_plus = h_plus * h_plus / 12 * BESSEL_INV_PI;
-    re += s * y * k_plus;
-    im -= s * (x - mu) * k_plus;
-    return modulus(re, im);
-}
-
 }  // namespace
 
-void hankel_half_plane(double v, double x, double y, bool second)
+GuardedComplex hankel_half_plane(double v, double x, double y, bool second)
 {
     const int s = second ? -1 : 1;
     const double mu = std::fabs(v);
-    const GuardedComplex P1 = theta_integral(mu, x, y, s);
+    const GuardedComplex P1 = theta_integral(mu, x, y, second ? ThetaKernel::EXP_MINUS : ThetaKernel::EXP_PLUS);
     const GuardedComplex P2 = tail_minus(mu, x, y, s);
-    GuardedComplex P3 = {{0, 0}, {0, 0}};
-    if (!calc_error) P3 = tail_plus(mu, x, y, s);
+    const GuardedComplex P3 = tail_plus(mu, x, y, s);
     ExtReal re = P1.value.re + P2.value.re + P3.value.re;
     ExtReal im = P1.value.im + P2.value.im + P3.value.im;
     ExtReal re_error = P1.error.re + P2.error.re + P3.error.re;
     ExtReal im_error = P1.error.im + P2.error.im + P3.error.im;
     if (v < 0) rotate_to_negative_order(mu, s, re, im, re_error, im_error);
-    // A part whose rounding bound reaches its seventh digit fails the whole
-    // calculation: "ERROR" in both texts, as for every failure. This takes in
-    // the kind that decays like e^-|Im z| (Hv(1) above the axis, Hv(2) below),
-    // whose sums are formed of samples up to e^|Im z| and cancel below their
-    // rounding where |Im z| is large.
-    guard_part({re, re_error});
-    guard_part({im, im_error});
-    // The same for the trapezoid error, which (unlike rounding) the reference
-    // tables accept up to tens of units of the seventh digit; a part it
-    // outweighs by DISCRETIZATION_RESOLUTION is that error, not the function
-    // (the e^-|Im z| kind at |Im z| of 20 and more).
-    if (!calc_error) {
-        const ExtReal e = discretization_estimate(mu, x, y, s);
-        guard_discretization({re, e});
-        guard_discretization({im, e});
-    }
-    write_result_texts(re, im);
+    return {{re, im}, {re_error, im_error}};
 }
 
-void hankel_imaginary_axis(double v, double y, bool second)
+GuardedComplex hankel_imaginary_axis(double v, double y, bool second)
 {
     const int s = second ? -1 : 1;
     const double mu = std::fabs(v);
@@ -262,18 +182,16 @@ void hankel_imaginary_axis(double v, double y, bool second)
     ExtReal re_error = i_term_error(I_re) + scaled_error(Kg, 2 * sin_l, 2 * e_l) * BESSEL_INV_PI;
     ExtReal im_error = i_term_error(I_im) + scaled_error(Kg, 2 * cos_l, 2 * e_l) * BESSEL_INV_PI;
     if (v < 0) rotate_to_negative_order(mu, s, re, im, re_error, im_error);
-    guard_part({re, re_error});
-    guard_part({im, im_error});
-    write_result_texts(re, im);
+    return {{re, im}, {re_error, im_error}};
 }
 
 void evaluate_hankel(double v, double x, double y, bool second)
 {
     if (x == 0 && y == 0) {
         write_origin(v, second);
-    } else if (x != 0) {
-        hankel_half_plane(v, x, y, second);
-    } else {
-        hankel_imaginary_axis(v, y, second);
+        return;
     }
+    const GuardedComplex integral = x != 0 ? hankel_half_plane(v, x, y, second) : hankel_imaginary_axis(v, y, second);
+    if (write_certified_texts(integral)) return;
+    write_bessel_fallback(second ? BesselKind::H2 : BesselKind::H1, v, x, y);
 }

@@ -2,11 +2,9 @@
 // and order mu = |v|:
 //   Iv(iy) = e^(iv pi/2) Jv(a),   Kv(iy) = -(pi/2) i e^(-iv pi/2) (Jv(a) - i Nv(a)),
 // with J(-mu) = cos(mu pi) Jmu - sin(mu pi) Nmu for Iv of negative order and
-// K(-mu) = Kmu; y < 0 gives the complex conjugate (real order). No flush of
-// tiny parts on this axis. The sines and cosines of mu pi/2 and mu pi are
-// exact for integer and half-odd orders (sin_pi, cos_pi), so parts that
-// vanish in theory are exact zeros; a part whose rounding estimate passes
-// 1e-7 of it (K100(0.5i), Im about 1e-190) shows "ERROR".
+// K(-mu) = Kmu; y < 0 gives the complex conjugate (real order). The sines
+// and cosines of mu pi/2 and mu pi are exact for integer and half-odd orders
+// (sin_pi, cos_pi), so parts that vanish in theory are exact zeros.
 //
 // For a negative integer order J(-n) = (-1)^n Jn: the Nn term is left out,
 // since sin(n pi) of the double n pi is not 0 (about 1e-14 n) and Nn(a) is
@@ -20,7 +18,7 @@
 #include "modified_bessel.h"
 #include "xmath/double_math.h"
 
-void modified_bessel_imaginary_axis(double v, double y, bool for_k)
+GuardedComplex modified_bessel_imaginary_axis(double v, double y, bool for_k)
 {
     const double mu = std::fabs(v);
     const double a = std::fabs(y);
@@ -62,9 +60,5 @@ void modified_bessel_imaginary_axis(double v, double y, bool for_k)
         error.im += scaled_error(n, sin_l, e_l) * half_pi;
         if (y < 0) p2.im = -p2.im;
     }
-    // A part whose rounding bound reaches its seventh digit fails the whole
-    // calculation ("ERROR" in both texts, as for every failure).
-    guard_part({p1.re + p2.re, error.re});
-    guard_part({p1.im + p2.im, error.im});
-    write_modified_bessel_result(p1.re + p2.re, p1.im + p2.im);
+    return {{p1.re + p2.re, p1.im + p2.im}, error};
 }

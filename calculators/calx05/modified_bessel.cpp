@@ -1,5 +1,5 @@
 // Modified Bessel functions Iv(z) and Kv(z): the choice of route by the
-// argument, the values at z = 0 and the result texts.
+// argument and the values at z = 0.
 //
 // z = 0: Iv(0) = 1 for v = 0 and 0 for v > 0 or a negative integer; for
 // other negative v it is infinite with the sign of Gamma(v + 1), so
@@ -10,6 +10,8 @@
 
 #include <cstring>
 
+#include "calculators/bessel_common/bessel_fallback.h"
+#include "calculators/bessel_common/result_texts.h"
 #include "shell/calc_definition.h"
 #include "shell/format.h"
 #include "xmath/double_math.h"
@@ -34,23 +36,14 @@ void write_origin_values(double v, bool for_k)
 
 }  // namespace
 
-void write_modified_bessel_result(ExtReal p, ExtReal q)
-{
-    if (calc_error) {
-        write_failure("ERROR");
-        return;
-    }
-    write_scaled_part(result_re, 0, p);
-    write_scaled_part(result_im, 0, q);
-}
-
 void evaluate_modified_bessel(double v, double x, double y, bool for_k)
 {
     if (x == 0 && y == 0) {
         write_origin_values(v, for_k);
-    } else if (x != 0) {
-        modified_bessel_half_plane(v, x, y, for_k);
-    } else {
-        modified_bessel_imaginary_axis(v, y, for_k);
+        return;
     }
+    const GuardedComplex integral =
+        x != 0 ? modified_bessel_half_plane(v, x, y, for_k) : modified_bessel_imaginary_axis(v, y, for_k);
+    if (write_certified_texts(integral)) return;
+    write_bessel_fallback(for_k ? BesselKind::K : BesselKind::I, v, x, y);
 }

@@ -25,16 +25,20 @@ constexpr ExtReal SAMPLE_ROUNDING = 4e-19;
 // One sample f(t) of an integrand. weight is the sum of the magnitudes of
 // the angles and exponent arguments the sample was formed from in double
 // precision (0 when there are none); failed stops the sum (an exponent
-// outside the extended range, for instance).
+// outside the extended range, for instance); unresolved marks a sample
+// where the grid does not resolve the integrand (its phase turns by more
+// than a radian per step), whose contribution h |f| then counts as unknown:
+// the rules of steps h and 2h can agree on an aliased sum.
 struct TrapezoidSample {
     ExtComplex value;
     double weight = 0;
     bool failed = false;
+    bool unresolved = false;
 };
 
 // A trapezoid value (h/2)(f_0 + 2 f_1 + ... + 2 f_(n-1) + f_n) with the
 // estimates of its error in each part: the rounding of the sum and the
-// discretisation |T(h) - T(2h)|. For the integrands of these calculators
+// discretisation |T(h) - T(2h)| plus 2h |f| of each unresolved sample. For the integrands of these calculators
 // (smooth, with an error expansion in powers of h, or periodic and thus
 // exact far beyond the rounding), the rule of step 2h is at least twice as
 // far off as the rule of step h, so their difference bounds the finer
@@ -64,7 +68,7 @@ ExtReal convex_tail_bound(ExtReal exponent, ExtReal slope);
 template <class Integrand>
 TrapezoidSum guarded_trapezoid(ExtReal h, int n, Integrand f)
 {
-    ExtComplex fine = {0, 0}, coarse = {0, 0}, magnitude = {0, 0};
+    ExtComplex fine = {0, 0}, coarse = {0, 0}, magnitude = {0, 0}, unresolved = {0, 0};
     for (int i = 0; i <= n; ++i) {
         const TrapezoidSample s = f(i * h);
         if (s.failed) return {{0, 0}, {0, 0}, {0, 0}, true};
@@ -77,6 +81,10 @@ TrapezoidSum guarded_trapezoid(ExtReal h, int n, Integrand f)
                 coarse.im += s.value.im;
             }
         }
+        if (s.unresolved) {
+            unresolved.re += std::fabs(s.value.re);
+            unresolved.im += std::fabs(s.value.im);
+        }
         const ExtReal w = 1 + std::fabs(s.weight);
         magnitude.re += std::fabs(s.value.re) * w;
         magnitude.im += std::fabs(s.value.im) * w;
@@ -85,5 +93,6 @@ TrapezoidSum guarded_trapezoid(ExtReal h, int n, Integrand f)
     const ExtComplex coarse_value = {h * coarse.re, h * coarse.im};
     return {value,
             {SAMPLE_ROUNDING * h * magnitude.re, SAMPLE_ROUNDING * h * magnitude.im},
-            {std::fabs(value.re - coarse_value.re), std::fabs(value.im - coarse_value.im)}};
+            {std::fabs(value.re - coarse_value.re) + 2 * h * unresolved.re,
+             std::fabs(value.im - coarse_value.im) + 2 * h * unresolved.im}};
 }

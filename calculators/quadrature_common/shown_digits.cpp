@@ -18,8 +18,8 @@ bool digits_certified(ExtComplex value, ExtComplex error)
     return part_certified(value.re, error.re, value.im) && part_certified(value.im, error.im, value.re);
 }
 
-ExtReal flush_unresolved(ExtReal part, ExtReal error)
+ExtReal flush_unresolved(ExtReal part, ExtReal error, ExtReal other)
 {
     const ExtReal p = std::fabs(part);
-    return p <= FLUSH_LEVEL && p <= error ? 0 : part;
+    return p <= error && (p <= FLUSH_LEVEL || p <= ZERO_LEVEL * std::fabs(other)) ? 0 : part;
 }

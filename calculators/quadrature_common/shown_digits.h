@@ -10,15 +10,16 @@
 constexpr ExtReal SHOWN_ERROR = 5e-8;
 constexpr ExtReal OWN_DIGITS_LEVEL = 1e-6;
 
-// Parts of magnitude at most this that lie below their own error estimate
-// are shown as exact zeros (the rounding noise of a sum whose true value
-// vanishes).
+// A part that lies below its own error estimate is noise around 0 and shows
+// as an exact 0 where it is at most FLUSH_LEVEL or below ZERO_LEVEL of the
+// other part (the rounding noise of a sum whose true value vanishes).
 constexpr ExtReal FLUSH_LEVEL = 1e-100;
+constexpr ExtReal ZERO_LEVEL = 1e-10;
 
 // True when both parts of value meet the rule above with the absolute
 // error estimates error (non-negative; NaN or infinite fails).
 bool digits_certified(ExtComplex value, ExtComplex error);
 
-// 0 for a part of magnitude at most FLUSH_LEVEL and at most its error
-// estimate, else the part.
-ExtReal flush_unresolved(ExtReal part, ExtReal error);
+// 0 for a part at most its error estimate and at most FLUSH_LEVEL or
+// ZERO_LEVEL times the other part, else the part.
+ExtReal flush_unresolved(ExtReal part, ExtReal error, ExtReal other);

@@ -1,0 +1,81 @@
+// The Bessel-family calculators where their integrals cannot certify seven
+// digits: the series, Temme's series, Hankel's expansions with the
+// recurrence, the continued fraction with the Wronskian and the K integral
+// give the value, against mpmath.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "bessel_reference.h"
+#include "result_texts.h"
+#include "shell/calc_definition.h"
+
+extern const CalcDefinition calx02_definition;
+extern const CalcDefinition calx03_definition;
+extern const CalcDefinition calx05_definition;
+
+namespace {
+
+struct FallbackCase {
+    int calculator, choice;
+    double v, x, y;
+    const char* re;
+    const char* im;
+    const char* what;
+};
+
+const FallbackCase fallback_cases[] = {
+#include "reference/bessel_fallback_values.inc"
+};
+
+const CalcDefinition& definition_of(int calculator)
+{
+    return calculator == 2 ? calx02_definition : calculator == 3 ? calx03_definition : calx05_definition;
+}
+
+// Each part within one unit of the seventh digit of the correctly rounded
+// text; a part below 1e-10 of the other may show as 0E+00.
+bool part_agrees(const std::string& shown, const std::string& reference, const std::string& other)
+{
+    if (shown == reference) return true;
+    if (shown == "0E+00") {
+        return std::fabs(std::strtold(reference.c_str(), nullptr)) <=
+               1e-10L * std::fabs(std::strtold(other.c_str(), nullptr));
+    }
+    const long long d = last_digit_distance(shown, reference);
+    return d >= 0 && d <= 1;
+}
+
+TEST(BesselFallback, ValuesBeyondTheIntegralsMatchMpmath)
+{
+    for (const FallbackCase& c : fallback_cases) {
+        SCOPED_TRACE(c.what);
+        const ResultTexts r = evaluate_texts(definition_of(c.calculator), {c.v, c.x, c.y}, c.choice);
+        EXPECT_EQ(r.error, 0);
+        EXPECT_TRUE(part_agrees(r.re, c.re, c.im)) << r.re << " against " << c.re;
+        EXPECT_TRUE(part_agrees(r.im, c.im, c.re)) << r.im << " against " << c.im;
+    }
+}
+
+// For a real argument the imaginary part of J, N, I and K is exactly 0,
+// whichever route computes the real part.
+TEST(BesselFallback, RealArgumentsGiveExactZeroImaginaryParts)
+{
+    const double orders[] = {-99.5, -100, -0.3, 0, 1e-6, 2.5, 42.7, 100};
+    const double arguments[] = {1e-7, 0.001, 3, 17, 95, 100};
+    for (int calculator : {2, 5}) {
+        for (double v : orders) {
+            for (double x : arguments) {
+                for (int choice = 0; choice < 2; ++choice) {
+                    const ResultTexts r = evaluate_texts(definition_of(calculator), {v, x, 0}, choice);
+                    EXPECT_EQ(r.im, "0E+00") << "calx0" << calculator << " choice " << choice << " v " << v
+                                             << " x " << x << ": " << r.re;
+                    EXPECT_EQ(r.error, 0) << "calx0" << calculator << " v " << v << " x " << x;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
