@@ -35,6 +35,10 @@ TEST(BesselGuard, UnresolvedValuesShowError)
         const char* what;
         int calculator, choice;
         double v, x, y;
+        // The texts once another route resolves the value (mpmath's,
+        // correctly rounded); null while the guard's ERROR is the answer.
+        const char* re = nullptr;
+        const char* im = nullptr;
     };
     const Case cases[] = {
         {"J100(1) = 8.4e-189 (showed -5.4E-17)", 2, 0, 100, 1, 0},
@@ -49,14 +53,14 @@ TEST(BesselGuard, UnresolvedValuesShowError)
         {"K100(0.5i), Im about 1e-190 (showed -7.4E+200)", 5, 1, 100, 0, 0.5},
         {"I-100(100 - 100i) = -2.587358e30 + 4.451259e30 i (showed 4e-5 off)", 5, 0, -100, 100, -100},
         {"K-100(100 - 100i) = 1.755683e-35 - ... (showed 2e-6 off)", 5, 1, -100, 100, -100},
-        {"Anger J100(20 + i), about 1e-59 (showed -1.4E-17)", 12, 0, 100, 20, 1},
+        {"Anger J100(20 + i), about 1e-59 (showed -1.4E-17)", 12, 0, 100, 20, 1, "8.209639E-60", "-4.424495E-59"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const ResultTexts r = evaluate_texts(*definition_of(c.calculator), {c.v, c.x, c.y}, c.choice);
-        EXPECT_EQ(r.re, "ERROR");
-        EXPECT_EQ(r.im, "ERROR");
-        EXPECT_EQ(r.error, 1);
+        EXPECT_EQ(r.re, c.re ? c.re : "ERROR");
+        EXPECT_EQ(r.im, c.im ? c.im : "ERROR");
+        EXPECT_EQ(r.error, c.re ? 0 : 1);
     }
 }
 

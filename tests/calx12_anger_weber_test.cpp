@@ -16,8 +16,8 @@ struct ReferenceRow {
     const char* what;
     double v, x, y;
     bool weber;
-    ReferencePart trapezoid_re, trapezoid_im;  // what the grid's sum converges to
-    ReferencePart exact_re, exact_im;          // the function itself
+    ReferencePart shown_re, shown_im;  // the grid's sum where certified, else the function
+    ReferencePart exact_re, exact_im;  // the function itself, to one unit of the seventh digit
 };
 
 const ReferenceRow reference_rows[] = {
@@ -31,16 +31,16 @@ void evaluate(double v, double x, double y, bool weber)
     evaluate_anger_weber(v, x, y, weber);
 }
 
-// The trapezoid texts come from mpmath's integral plus the Euler-Maclaurin
-// error of the calculator's grid; the exact texts from the integral alone,
-// with the size of that error in their tolerance (one unit of the seventh
-// digit at most on this table: small arguments, orders near 100).
+// Where the grid is certified its texts are those of mpmath's integral plus
+// the Euler-Maclaurin error of the calculator's grid; every text is the
+// function's own to one unit of the seventh digit: grid, ascending series
+// (J100(20 + i) near 1e-59, J3(30i)), grid with its end correction.
 TEST(AngerWeber, ReferenceTable)
 {
     for (const ReferenceRow& row : reference_rows) {
         SCOPED_TRACE(std::string(row.what) + (row.weber ? ", Ev" : ", Jv"));
         evaluate(row.v, row.x, row.y, row.weber);
-        expect_result_texts(row.trapezoid_re, row.trapezoid_im);
+        expect_result_texts(row.shown_re, row.shown_im);
         expect_result_texts(row.exact_re, row.exact_im);
     }
 }
@@ -82,30 +82,18 @@ TEST(AngerWeber, OriginValues)
     }
 }
 
-// J100(20 + i) is about 1e-59, far below the rounding noise of a sum of
-// samples of size e^|Im z sin t| (which would show as -1.4E-17): "ERROR".
-TEST(AngerWeber, ValuesBelowTheRoundingOfTheSumFail)
-{
-    evaluate(100, 20, 1, false);
-    EXPECT_STREQ(result_re, "ERROR");
-    EXPECT_STREQ(result_im, "ERROR");
-    EXPECT_EQ(calc_error, 1);
-}
-
 // Random admissible inputs, with |v|, Re z and |Im z| spread over many
 // orders of magnitude and the edges and zeros mixed in: every text is a
-// result or a zero text, or both are "ERROR" (values far below the rounding
-// of their sums, such as J100 of small arguments). Where v - 1 and v + 1 are
+// result or a zero text, never "ERROR". Where v - 1 and v + 1 are
 // admissible and z != 0 the shown values satisfy the recurrences
 //   Jv-1 + Jv+1 = (2v/z) Jv - (2/(pi z)) sin(v pi)
 //   Ev-1 + Ev+1 = (2v/z) Ev - (2/(pi z)) (1 - cos(v pi))
-// within TOLERANCE of the largest term. The caps are today's counts of
-// points with "ERROR" among the three evaluations and of points off the
+// within TOLERANCE of the largest term. No point may fail or be off the
 // recurrence.
 TEST(AngerWeber, RandomAdmissibleInputsGiveResultTexts)
 {
     constexpr long double TOLERANCE = 5e-6;
-    const int max_failed[] = {7, 2}, max_off[] = {0, 0};
+    const int max_failed[] = {0, 0}, max_off[] = {0, 0};
     SweepTally tally[2];
     std::mt19937 random(12);
     std::uniform_real_distribution<double> unit(0, 1);

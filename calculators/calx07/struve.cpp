@@ -12,21 +12,27 @@
 // v arg w applied by a rotation; when |G| > 1000 an offset e brings the
 // exponential back to e^(+-1000) and the result texts take it off again.
 //
-// Accuracy against mpmath (tests/reference/struve_values.inc, 112 values),
-// set by the trapezoid rule and by the 3e-7 of real_lngamma_stirling:
-//   - where the weight is smooth (v = 0, 1/2, 3/2, ...) the error is the
-//     regular (wh)^2/12 relative; since the grid follows Re w only, Lv with
-//     a large Re z (w = iz has Re w = -Im z) keeps 2000 intervals, and
-//     Lv(1/2)(99.5) comes out 2e-4 too large;
-//   - elsewhere the weight's endpoint singularity limits the error to order
-//     h^(v + 3/2) (t form) or h^(1 + 2v) (theta form): 1e-5 relative at
-//     v = 0.75 and v = 1, 1e-6 at v = 0.25;
-//   - for large v the weight narrows and the h^2 term grows like v:
-//     4e-6 relative at v = 100 near the origin;
-//   - orders 1 < v < 2 carry the 2.5e-7 to 1.1e-6 of the polynomial ln Gamma.
-// All measured errors lie below a third of the test's error model
-// (tests/calx07_test.cpp, allowed_error).
+// Every result carries an error estimate and is shown only within the
+// contract of shown_contract.h. The grid is shown where its own samples
+// certify it: the rounding of its sums (4e-19 of the samples' magnitudes
+// weighted by their angles and exponents), its discretisation taken as the
+// whole difference from the rule of step 2h on the even samples (the
+// weight's endpoint singularity makes the error fall only as h^(v + 3/2) or
+// h^(1 + 2v)), and the error of the polynomial ln Gamma against the
+// accurate real_lngamma; the grid is not tried where that ln Gamma alone
+// passes the shown limit (v + 1/2 below about 6) or its number of
+// intervals is odd. Elsewhere the power series (struve_methods.cpp) is
+// shown where its terms do not cancel beyond its bound, and else the same
+// integral on [0, 1] by the tanh-sinh rule, whose exponential convergence
+// survives the weight's singularity. Against mpmath
+// (tests/reference/struve_values.inc and the accuracy sweep) every shown
+// part is the function's value correctly rounded or one unit of the
+// seventh digit away.
 #include "struve.h"
+
+#include "calculators/bessel_common/reduced_angles.h"
+#include "calculators/bessel_common/shown_contract.h"
+#include "struve_methods.h"
 
 #include <cmath>
 #include <cstring>
@@ -46,6 +52,10 @@ constexpr ExtReal INV_PI = 0.3183098861837906912164442L;
 constexpr ExtReal EXPONENT_LIMIT = 4500;
 constexpr double OFFSET_RANGE = 1000;
 constexpr double LN_2 = 0.6931471805599453;  // the double ln 2
+
+// The grid is not tried where its polynomial ln Gamma alone errs by more
+// than the shown limit.
+constexpr ExtReal GRID_LNGAMMA_LIMIT = 5e-8L;
 
 // Below this |E| the series of sinh E replaces (e^E - e^-E)/2, which
 // cancels to 0 for |E| under 1e-19 and loses digits well above that.
@@ -72,8 +82,30 @@ int grid_intervals(double f)
     return static_cast<int>(n);
 }
 
+// The trapezoid sums of a grid: of step h, of step 2h on the even samples
+// (n even), and the samples' magnitudes weighted by their angles and
+// exponents.
+struct GridSums {
+    ExtComplex fine;
+    ExtComplex coarse;
+    ExtReal magnitude;
+};
+
+// Adds sample i of n to the sums.
+void add_sample(GridSums& sums, ExtReal re, ExtReal im, ExtReal angles, int i, int n)
+{
+    const int weight = (i == 0 || i == n) ? 1 : 2;
+    sums.fine.re += weight * re;
+    sums.fine.im += weight * im;
+    if (i % 2 == 0) {
+        sums.coarse.re += weight * re;
+        sums.coarse.im += weight * im;
+    }
+    sums.magnitude += weight * (std::fabs(re) + std::fabs(im)) * (1 + angles);
+}
+
 // Trapezoid sum of sin(w cos th) sin(th)^(2v) over [0, pi/2].
-bool theta_form(double v, double f, double g, int n, ExtComplex& sum)
+bool theta_form(double v, double f, double g, int n, ExtComplex& sum, GridSums& sums)
 {
     const ExtReal h = PI / (2 * n);
     const double two_v = 2 * v;
@@ -93,13 +125,17 @@ bool theta_form(double v, double f, double g, int n, ExtComplex& sum)
         const int weight = (i == 0 || i == n) ? 1 : 2;
         s_re += weight * re;
         s_im += weight * im;
+        add_sample(sums, re, im, std::fabs(a) + std::fabs(E), i, n);
     }
     sum = {s_re * h * 0.5L, s_im * h * 0.5L};
+    sums.fine = sum;
+    sums.coarse = {sums.coarse.re * h, sums.coarse.im * h};
+    sums.magnitude *= h * 0.5L;
     return true;
 }
 
 // Trapezoid sum of sin(wt) (1 - t^2)^(v - 1/2) over [0, 1].
-bool t_form(double v, double f, double g, int n, ExtComplex& sum)
+bool t_form(double v, double f, double g, int n, ExtComplex& sum, GridSums& sums)
 {
     const ExtReal h = static_cast<ExtReal>(1) / n;
     ExtReal s_re = 0, s_im = 0;
@@ -127,9 +163,18 @@ bool t_form(double v, double f, double g, int n, ExtComplex& sum)
         const int weight = (i == 0 || i == n) ? 1 : 2;
         s_re += weight * re;
         s_im += weight * im;
+        add_sample(sums, re, im, std::fabs(a) + std::fabs(E), i, n);
     }
     sum = {s_re * h * 0.5L, s_im * h * 0.5L};
+    sums.fine = sum;
+    sums.coarse = {sums.coarse.re * h, sums.coarse.im * h};
+    sums.magnitude *= h * 0.5L;
     return true;
+}
+
+ExtReal modulus_sum(ExtReal a, ExtReal b)
+{
+    return std::fabs(a) + std::fabs(b);
 }
 
 // The offset that brings a log-magnitude G into [-1000, 1000].
@@ -153,54 +198,70 @@ double log_modulus_squared(double f, double g)
 
 }  // namespace
 
-bool struve_value(double v, double x, double y, bool modified, ExtComplex& value, ExtReal& offset)
+bool struve_value(double v, double x, double y, bool modified, ExtComplex& value, ExtReal& offset,
+                  ExtComplex& error)
 {
     const double f = modified ? -y : x;
     const double g = modified ? x : y;
     const int n = grid_intervals(f);
     ExtComplex S = {0, 0};
-    const bool ok = v < 0.5 ? theta_form(v, f, g, n, S) : t_form(v, f, g, n, S);
+    GridSums sums = {{0, 0}, {0, 0}, 0};
+    const bool ok = v < 0.5 ? theta_form(v, f, g, n, S, sums) : t_form(v, f, g, n, S, sums);
     if (!ok) return false;
+    // The sum's error: its rounding, and its discretisation as the whole
+    // difference from the rule of step 2h (an error falling as h^p with
+    // p >= 1 at the weight's singular end, so a third would not do). With
+    // n odd there is no rule of step 2h on the same samples.
+    const ExtReal sum_error =
+        n % 2 != 0 ? std::numeric_limits<ExtReal>::infinity()
+                   : modulus_sum(sums.fine.re - sums.coarse.re, sums.fine.im - sums.coarse.im) +
+                         SAMPLE_ROUNDING * sums.magnitude;
 
     // ln(2^(1-v) / (sqrt(pi) G(v + 1/2)))
     const double d = LN_2 * (1 - v) - 0.5 * dlog(PI_DOUBLE);
     const double dl = d - real_lngamma_stirling(v + 0.5);
 
+    // w^v in polar form and, for Lv, the factor e^(-i(v+1)pi/2): with the
+    // angle of w = iz taken as arg z + pi/2 (so that w^v e^(-iv pi/2) is the
+    // principal z^v also in the second quadrant, where the principal
+    // arg(iz) would differ by 2 pi) the two rotations come to e^(iv arg z)
+    // and a factor -i, which are taken exactly so: by the quarter turns of
+    // v arg z and the rest (rotate_by_power_of_z), and by swapping parts.
     double e = 0;
-    ExtReal re = 0, im = 0;
+    ExtReal angle_error = 0;
+    ExtComplex turned = S;
     if (v != 0) {
-        // w^v in polar form. For Lv the angle of w = iz is taken as arg z +
-        // pi/2, so that w^v e^(-iv pi/2) is the principal z^v also when z
-        // lies in the second quadrant, where the principal arg(iz) would
-        // differ by 2 pi.
         const double G = log_modulus_squared(f, g) * (v * 0.5) + dl;
-        const double arg_w = modified ? ext_arg(y, x) + PI_DOUBLE / 2 : ext_arg(g, f);
-        const double phi = v * arg_w;
         e = offset_for(G);
         const ExtReal I = ext_exp(static_cast<ExtReal>(G) + e);
-        const double c = dcos(phi);
-        const double s = dsin(phi);
-        re = I * (S.re * c - S.im * s);
-        im = I * (S.im * c + S.re * s);
+        const ExtComplex r = rotate_by_power_of_z(S, v, x, y, angle_error);
+        turned = {I * r.re, I * r.im};
     } else {
         e = offset_for(dl);
         const ExtReal D = ext_exp(static_cast<ExtReal>(dl) + e);
-        re = S.re * D;
-        im = S.im * D;
+        turned = {S.re * D, S.im * D};
     }
-
-    if (modified) {
-        // times e^(-i (v+1) pi/2)
-        const double D = (v + 1) * PI_DOUBLE / 2;
-        const double c = dcos(D);
-        const double s = dsin(D);
-        const ExtReal r = re * c + im * s;
-        im = im * c - re * s;
-        re = r;
-    }
+    const ExtReal re = modified ? turned.im : turned.re;
+    const ExtReal im = modified ? -turned.re : turned.im;
     value = {re, im};
     offset = e;
+    // The sum's error carried through the prefactor and the angle's error
+    // spread over both parts; the error of the polynomial ln Gamma against
+    // the accurate one scales each part.
+    const ExtReal scale = std::fabs(S.re) + std::fabs(S.im);
+    const ExtReal carried = scale == 0 ? 0 : sum_error / scale;
+    const ExtReal lngamma_error =
+        std::fabs(real_lngamma_stirling(v + 0.5) - real_lngamma(v + 0.5)) + 1e-14L;
+    const ExtReal spread = (std::fabs(re) + std::fabs(im)) * (carried + angle_error);
+    error = {spread + lngamma_error * std::fabs(re), spread + lngamma_error * std::fabs(im)};
     return true;
+}
+
+bool struve_grid_may_pass(double v, double x, double y, bool modified)
+{
+    const double f = modified ? -y : x;
+    const ExtReal lngamma_error = std::fabs(real_lngamma_stirling(v + 0.5) - real_lngamma(v + 0.5));
+    return grid_intervals(f) % 2 == 0 && lngamma_error <= GRID_LNGAMMA_LIMIT;
 }
 
 void evaluate_struve(double v, double x, double y, bool modified)
@@ -210,12 +271,29 @@ void evaluate_struve(double v, double x, double y, bool modified)
         std::strcpy(result_im, zero_text());
         return;
     }
-    ExtComplex value;
+    // The grid where its samples certify it; else the series where its
+    // terms do not cancel beyond its bound, else the tanh-sinh integral.
+    if (struve_grid_may_pass(v, x, y, modified)) {
+        ExtComplex value, error;
+        ExtReal offset = 0;
+        if (struve_value(v, x, y, modified, value, offset, error) &&
+            contract_met(value, error)) {
+            write_scaled_part(result_re, -offset, part_or_zero(value.re, error.re, value.im));
+            write_scaled_part(result_im, -offset, part_or_zero(value.im, error.im, value.re));
+            return;
+        }
+    }
     ExtReal offset = 0;
-    if (!struve_value(v, x, y, modified, value, offset)) {
+    GuardedComplex shown = struve_series(v, x, y, modified, offset);
+    const auto within = [](const GuardedComplex& c) {
+        return contract_met(c.value, c.error);
+    };
+    if (!within(shown) && !(struve_tanh_sinh(v, x, y, modified, shown, offset) && within(shown))) {
+        calc_error = 1;
         write_failure("ERROR");
         return;
     }
-    write_scaled_part(result_re, -offset, value.re);
-    write_scaled_part(result_im, -offset, value.im);
+    const ExtComplex value = shown.value;
+    write_scaled_part(result_re, offset, part_or_zero(value.re, shown.error.re, value.im));
+    write_scaled_part(result_im, offset, part_or_zero(value.im, shown.error.im, value.re));
 }

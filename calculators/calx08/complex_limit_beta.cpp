@@ -18,9 +18,13 @@
 // their sum, Euler's form of the series is summed instead; where one side of
 // the turning point has lost its digits to cancellation, the other side is
 // tried; a value that neither side gives reliably is shown as "ERROR".
-// Against mpmath (tests/reference/calx08_values.inc) every shown series
-// value lies within 1e-8 of the exact one; a mirrored value also carries the
-// Stirling error of B(p,q) (up to 3e-7 of B(p,q) per log-gamma).
+//
+// Every value is checked against the continued fraction of the incomplete
+// beta function (beta_continued_fraction.h), which carries its own error
+// bound: the series' value is shown where, with its distance from the
+// fraction's, each part is certified (certified_parts.h); elsewhere the
+// fraction's value where its bound certifies it; else the series' failure
+// text, or "NOT CONVERGED" for a series value the fraction contradicts.
 #include "complex_limit_beta.h"
 
 #include <cmath>
@@ -28,7 +32,9 @@
 
 #include "shell/calc_definition.h"
 #include "shell/format.h"
+#include "beta_continued_fraction.h"
 #include "calculators/beta_common/beta_series.h"
+#include "calculators/hypergeometric_common/certified_parts.h"
 #include "xmath/complex_ops.h"
 #include "xmath/kernel.h"
 #include "xmath/real_gamma.h"
@@ -58,7 +64,7 @@ bool product_out_of_range(ExtReal u, ExtReal t, Failure& failure)
     return false;
 }
 
-ExtReal modulus(ExtComplex b)
+ExtReal hypot_modulus(ExtComplex b)
 {
     return std::hypot(b.re, b.im);
 }
@@ -69,7 +75,7 @@ Failure beta_series(ExtReal a, ExtReal b, ExtComplex w, ExtComplex& S, ExtReal& 
 {
     S = {1 / a, 0};
     ExtComplex t = S;
-    ExtReal largest = modulus(t);
+    ExtReal largest = hypot_modulus(t);
     for (int i = 1;; ++i) {
         const ExtComplex t_old = t;
         const ExtReal ratio = (a + i - 1) * (i - b) / (i * (a + i));
@@ -83,11 +89,11 @@ Failure beta_series(ExtReal a, ExtReal b, ExtComplex w, ExtComplex& S, ExtReal& 
         t = {t.re * C - t.im * F, t.re * F + t.im * C};
         S.re += t.re;
         S.im += t.im;
-        const ExtReal size = modulus(t);
+        const ExtReal size = hypot_modulus(t);
         if (size > largest) largest = size;
         if (i >= TERM_LIMIT) return Failure::not_converged;
         if (within_tolerance({t_old.re - t.re, t_old.im - t.im}, TOLERANCE)) {
-            relative_error = relative_to(S, series_error_bound(largest, i, size, modulus({C, F})));
+            relative_error = relative_to(S, series_error_bound(largest, i, size, hypot_modulus({C, F})));
             return Failure::none;
         }
     }
@@ -157,14 +163,14 @@ Failure complex_limit_beta_side(double p, double q, double x, double y, bool mir
     if (e + lb > SCALE_BOUND) return Failure::error;
     const ExtReal U = ext_exp(e + lb);
     const ExtReal error = U * (stirling_error(a) + stirling_error(b) + stirling_error(a + b)) +
-                          modulus(S) * relative_error;
+                          hypot_modulus(S) * relative_error;
     S = {U - S.re, -S.im};
-    return error <= MIRRORED_RELATIVE_ERROR_LIMIT * modulus(S) ? Failure::none : Failure::unreliable;
+    return error <= MIRRORED_RELATIVE_ERROR_LIMIT * hypot_modulus(S) ? Failure::none : Failure::unreliable;
 }
 
 }  // namespace
 
-void complex_limit_beta_evaluate(double p, double q, double x, double y)
+void evaluate_complex_limit_beta(double p, double q, double x, double y)
 {
     if (x == 0 && y == 0) {
         std::strcpy(result_re, zero_text());
@@ -189,11 +195,27 @@ void complex_limit_beta_compute(double p, double q, double x, double y)
         failure = complex_limit_beta_side(p, q, x, y, !mirrored, S, e);
         if (failure != Failure::none) failure = Failure::error;
     }
-    if (failure != Failure::none) {
-        calc_error = 1;
-        write_failure(failure == Failure::not_converged ? "NOT CONVERGED" : "ERROR");
+
+    // The series' value stands where the continued fraction confirms it,
+    // else the continued fraction's where its error bound allows.
+    ExtReal scale = 0;
+    Estimate V;
+    ExtComplex shown;
+    const bool estimated = beta_continued_fraction(p, q, {x, y}, scale, V);
+    const ExtReal shift = -e - scale;
+    if (estimated && failure == Failure::none && shift > -SCALE_BOUND && shift < SCALE_BOUND) {
+        const ExtReal m = ext_exp(shift);
+        if (certified_parts(confirmed({m * S.re, m * S.im}, V), shown)) {
+            write_scaled_part(result_re, scale, shown.re);
+            write_scaled_part(result_im, scale, shown.im);
+            return;
+        }
+    }
+    if (estimated && certified_parts(V, shown)) {
+        write_scaled_part(result_re, scale, shown.re);
+        write_scaled_part(result_im, scale, shown.im);
         return;
     }
-    write_scaled_part(result_re, -e, S.re);
-    write_scaled_part(result_im, -e, S.im);
+    calc_error = 1;
+    write_failure(failure == Failure::error ? "ERROR" : "NOT CONVERGED");
 }

@@ -17,20 +17,19 @@
 // The Gauss series after the damping tends to F only where Re z' < 1, so
 // right of that the method reports non-convergence.
 //
-// Accuracy against mpmath (tests/reference/hyper_values.inc, and 600 random
-// admissible points per function): the confluent function shows the
-// correctly rounded seven digits except about one point in 300 (one unit of
-// the last digit) and near the imaginary axis at large |Im z|, where terms
-// of e^|Im z| sum to a value of order one: F(1,2;40i) is good to 5e-4. The
-// Gauss function is correctly rounded inside the disc and mostly after
-// Pfaff's transformation; where the prefactor |1 - z|^(-a) is large the
-// absolute 1e-10 of the stop tests reaches the digits (about one random
-// point in 50 left of Re z = -1 is off by 1e-6 to 1e-4). Outside the disc
-// right of Re z = -1 it shows mostly "NOT CONVERGED".
+// Every value but the closed forms is checked against an estimate with an
+// error bound: the Gauss function of hypergeometric_common/gauss_function.h,
+// the confluent series in about 128-bit precision of confluent_series.h. The
+// series' value is shown where, with its distance from the estimate, each
+// part is certified (certified_parts.h); elsewhere the estimate's value where
+// its bound certifies it; else "NOT CONVERGED".
 #include "hypergeometric.h"
 
 #include <cstring>
 
+#include "calculators/hypergeometric_common/certified_parts.h"
+#include "confluent_series.h"
+#include "calculators/hypergeometric_common/gauss_function.h"
 #include "shell/calc_definition.h"
 #include "shell/format.h"
 #include "xmath/complex_ops.h"
@@ -253,13 +252,32 @@ ExtComplex gauss(double x, double y, ExtReal a, ExtReal b, ExtReal c)
 
 }  // namespace
 
-void hyper_evaluate(double x, double y, double a, double b, double c, bool gauss_function)
+void evaluate_hypergeometric(double x, double y, double a, double b, double c, bool gauss_type)
 {
-    const ExtComplex F = gauss_function ? gauss(x, y, a, b, c) : confluent(x, y, a, c);
-    if (calc_error) {
+    const ExtComplex F = gauss_type ? gauss(x, y, a, b, c) : confluent(x, y, a, c);
+    const bool closed_form = a == c || (gauss_type && b == c);
+    if (closed_form) {
+        if (calc_error) {
+            write_failure("NOT CONVERGED");
+            return;
+        }
+        write_scaled_part(result_re, 0, F.re);
+        write_scaled_part(result_im, 0, F.im);
+        return;
+    }
+    // The series' value stands where the certified estimate confirms it.
+    const bool series_converged = !calc_error;
+    calc_error = 0;
+    Estimate V;
+    ExtComplex shown;
+    const bool estimated =
+        gauss_type ? gauss_function(a, b, c, {x, y}, V) : confluent_function(a, c, {x, y}, V);
+    if (!(estimated && ((series_converged && certified_parts(confirmed(F, V), shown)) ||
+                        certified_parts(V, shown)))) {
+        calc_error = 1;
         write_failure("NOT CONVERGED");
         return;
     }
-    write_scaled_part(result_re, 0, F.re);
-    write_scaled_part(result_im, 0, F.im);
+    write_scaled_part(result_re, 0, shown.re);
+    write_scaled_part(result_im, 0, shown.im);
 }

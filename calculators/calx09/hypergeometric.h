@@ -4,6 +4,7 @@
 #pragma once
 
 // Writes result_re and result_im for F(a,c;z), or F(a,b,c;z) when `gauss`
-// is set, at z = x + iy != 0; a damped series that does not settle, or a
-// term beyond 10^4500, sets calc_error and writes "NOT CONVERGED".
-void hyper_evaluate(double x, double y, double a, double b, double c, bool gauss);
+// is set, at z = x + iy != 0; a value that no route certifies to seven
+// digits (F(a,b,c;1) where the series diverges) sets calc_error and writes
+// "NOT CONVERGED".
+void evaluate_hypergeometric(double x, double y, double a, double b, double c, bool gauss);

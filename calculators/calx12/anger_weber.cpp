@@ -12,21 +12,32 @@
 // precision. At z = 0 the closed forms Jv(0) = sin(v pi)/(v pi) and
 // Ev(0) = (1 - cos(v pi))/(v pi) are used.
 //
-// Accuracy: the trapezoid error is (h^2/12)(f'(pi) - f'(0))/pi plus higher
-// orders; f'(0) = 0 and f'(pi) carries the factor sin(v pi) (Jv) or
-// cos(v pi) (Ev), so for integer v (Jv) or half-odd v (Ev) the sum converges
-// geometrically, and otherwise the absolute error is below about 7e-8 / n
-// with n the grid's number of thousands of intervals. On the reference table
-// (mpmath, tests/reference/anger_weber_values.inc: 31 values, orders to
-// +-100, |z| to 1005) the shown texts equal those of the mpmath value plus
-// that error term, and differ from the function's own by at most one unit of
-// the seventh digit. The double-precision angles leave an absolute noise
-// floor of about 1e-17 times the largest sample e^|b|; where a part's
-// rounding estimate (rounding_guard.h: 4e-19 of the samples' magnitudes
-// weighted by their angles and exponents) passes 1e-7 of it, "ERROR" shows
-// instead (J100(20 + i), about 1e-59, would show -1.4E-17).
+// Each result carries an error estimate and is shown only within the
+// contract of shown_contract.h. The grid is shown where its own samples
+// certify it: the rounding of its sums (rounding_guard.h: 4e-19 of the
+// samples' magnitudes weighted by their angles and exponents) plus a third
+// of the difference from the rule of step 2h on the even samples. Its
+// error is (h^2/12)[f']/pi plus higher orders, [f'] = f'(pi) - f'(0); for
+// Jv, f'(0) = 0 and f'(pi) carries the factor sin(v pi), so for integer v
+// the sum converges geometrically, and otherwise the absolute error is near
+// 7e-8 / n with n the grid's number of thousands of intervals.
+// Elsewhere the ascending series (anger_weber_series.cpp) is shown where
+// its terms do not cancel beyond its bound: everywhere but |z| well above
+// |v| and |Im z|. What remains, large |z| off the imaginary axis, is the
+// grid with its end correction: the Euler-Maclaurin terms of h^2 and h^4
+// subtracted, from the first and third derivatives at 0 and pi in closed
+// form, which leaves an error of order (h |v + z|)^6 / |v + z| (below 1e-16
+// on these grids), estimated by a fifteenth of the difference from the
+// corrected rule of step 2h. Against mpmath
+// (tests/reference/anger_weber_values.inc and the accuracy sweep) every
+// shown part is the function's value correctly rounded or one unit of the
+// seventh digit away.
 #include "anger_weber.h"
 
+#include "anger_weber_series.h"
+#include "xmath/complex_ops.h"
+
+#include <algorithm>
 #include <cstring>
 
 #include "calculators/bessel_common/quadrature.h"
@@ -36,6 +47,9 @@
 #include "xmath/kernel.h"
 
 namespace {
+
+// Values below this are out of the grid's reach (see evaluate_anger_weber).
+constexpr ExtReal TOO_SMALL_FOR_GRID = 1e-13L;
 
 // The closed forms at z = 0; the exact zeros of integer orders are written
 // as zero texts rather than as the rounding residue of sin(v pi).
@@ -68,13 +82,14 @@ void write_origin_values(double v, bool weber)
 
 }  // namespace
 
-GuardedComplex anger_weber_integral(double v, double x, double y, bool weber)
+AngerWeberGrid anger_weber_grid(double v, double x, double y, bool weber)
 {
     const int n = trapezoid_intervals({v, x, y});
     const ExtReal h = BESSEL_PI / n;
     const ExtReal sigma = weber ? -1 : 1;
     const ExtReal ev = v, ex = x, ey = y;
     ExtReal sum_g = 0, sum_d = 0;
+    ExtReal even_g = 0, even_d = 0;  // the rule of step 2h on the even samples
     ExtReal magnitude_g = 0, magnitude_d = 0;
     for (int i = 0; i <= n; ++i) {
         const ExtReal t = i * h;
@@ -89,13 +104,85 @@ GuardedComplex anger_weber_integral(double v, double x, double y, bool weber)
         const ExtReal d = dsin(a) * 0.5L * (ep - sigma * em);
         trapezoid_add(sum_g, magnitude_g, g, weight, i, n);
         trapezoid_add(sum_d, magnitude_d, d, weight, i, n);
+        if (i % 2 == 0) {
+            trapezoid_add(even_g, g, i, n);
+            trapezoid_add(even_d, d, i, n);
+        }
     }
     const ExtReal g = sum_g * h * BESSEL_INV_TWO_PI;
     const ExtReal d = sum_d * h * BESSEL_INV_TWO_PI;
+    const ExtReal g2 = even_g * h * BESSEL_INV_PI;
+    const ExtReal d2 = even_d * h * BESSEL_INV_PI;
     const ExtReal g_error = sum_error(h, magnitude_g) * BESSEL_INV_PI;
     const ExtReal d_error = sum_error(h, magnitude_d) * BESSEL_INV_PI;
-    if (weber) return {{-d, -g}, {d_error, g_error}};
-    return {{g, -d}, {g_error, d_error}};
+    AngerWeberGrid grid;
+    grid.h = h;
+    if (weber) {
+        grid.value = {-d, -g};
+        grid.coarse = {-d2, -g2};
+        grid.rounding = {d_error, g_error};
+    } else {
+        grid.value = {g, -d};
+        grid.coarse = {g2, -d2};
+        grid.rounding = {g_error, d_error};
+    }
+    return grid;
+}
+
+GuardedComplex plain_anger_weber(const AngerWeberGrid& grid)
+{
+    return {grid.value,
+            {grid.rounding.re + std::fabs(grid.value.re - grid.coarse.re) / 3,
+             grid.rounding.im + std::fabs(grid.value.im - grid.coarse.im) / 3}};
+}
+
+ExtComplex end_correction(double v, double x, double y, bool weber, ExtReal h)
+{
+    // The jumps [f'] and [f'''] of f = cos(phi) (Jv) or sin(phi) (Ev),
+    // phi = v t - z sin t, between t = 0 and t = pi, where phi'' = 0:
+    //   Jv: f'(0) = f'''(0) = 0, f'(pi) = -sin(v pi)(v + z),
+    //       f'''(pi) = sin(v pi)((v + z)^3 + z);
+    //   Ev: f'(0) = v - z, f'''(0) = z - (v - z)^3,
+    //       f'(pi) = cos(v pi)(v + z), f'''(pi) = -cos(v pi)((v + z)^3 + z).
+    const ExtComplex z = {x, y};
+    const ExtComplex p = {v + z.re, z.im};   // v + z
+    const ExtComplex m = {v - z.re, -z.im};  // v - z
+    const ExtComplex p3 = cx_mul(cx_mul(p, p), p);
+    const ExtComplex m3 = cx_mul(cx_mul(m, m), m);
+    ExtComplex first, third;
+    if (!weber) {
+        const ExtReal s = reduced_sin_pi(v);
+        first = {-s * p.re, -s * p.im};
+        third = {s * (p3.re + z.re), s * (p3.im + z.im)};
+    } else {
+        const ExtReal c = reduced_cos_pi(v);
+        first = {c * p.re - m.re, c * p.im - m.im};
+        third = {-c * (p3.re + z.re) - (z.re - m3.re), -c * (p3.im + z.im) - (z.im - m3.im)};
+    }
+    // T_h - I = (h^2/12)[f'] - (h^4/720)[f'''] + O(h^6), all over pi.
+    const ExtReal h2 = h * h;
+    const ExtReal c2 = h2 / 12 * BESSEL_INV_PI;
+    const ExtReal c4 = h2 * h2 / 720 * BESSEL_INV_PI;
+    return {c2 * first.re - c4 * third.re, c2 * first.im - c4 * third.im};
+}
+
+GuardedComplex corrected_anger_weber(const AngerWeberGrid& grid, double v, double x, double y,
+                                     bool weber)
+{
+    const ExtComplex fine = end_correction(v, x, y, weber, grid.h);
+    const ExtComplex coarse = end_correction(v, x, y, weber, 2 * grid.h);
+    const ExtComplex value = {grid.value.re - fine.re, grid.value.im - fine.im};
+    const ExtComplex coarse_value = {grid.coarse.re - coarse.re, grid.coarse.im - coarse.im};
+    // The corrected rule errs by O(h^6), a sixty-fourth of the coarse one's;
+    // a fifteenth of the difference covers an h^4 error as well.
+    return {value,
+            {grid.rounding.re + std::fabs(value.re - coarse_value.re) / 15,
+             grid.rounding.im + std::fabs(value.im - coarse_value.im) / 15}};
+}
+
+bool anger_weber_shown(const GuardedComplex& value)
+{
+    return contract_met(value.value, value.error);
 }
 
 void evaluate_anger_weber(double v, double x, double y, bool weber)
@@ -104,16 +191,53 @@ void evaluate_anger_weber(double v, double x, double y, bool weber)
         write_origin_values(v, weber);
         return;
     }
-    const GuardedComplex value = anger_weber_integral(v, x, y, weber);
-    // A part whose rounding bound reaches its seventh digit fails the whole
-    // calculation: "ERROR" in both texts, the sound part included, as for
-    // every failure.
-    guard_part({value.value.re, value.error.re});
-    guard_part({value.value.im, value.error.im});
-    if (calc_error) {
+    const GuardedComplex series = anger_weber_series(v, x, y, weber);
+    const bool series_complete = all_digits_met(series.value, series.error);
+    // The candidates in the order they are preferred: the grid (the
+    // specified route) first wherever it is certified, then the series, the
+    // grid with its end correction and the series in the wide arithmetic.
+    // The first whose every part has its own seven digits is shown, else the
+    // first that meets the contract (a part below 1e-6 of the other then
+    // only has to be small beside it).
+    GuardedComplex candidates[4];
+    int count = 0;
+    // The grid's leading error term tells beforehand where it cannot be
+    // certified, and so does the size of the value: the samples near t = 0
+    // and t = pi are of size 1, and their rounding alone, 4e-19 of them,
+    // passes the shown limit of a value below TOO_SMALL_FOR_GRID.
+    const ExtReal h = BESSEL_PI / trapezoid_intervals({v, x, y});
+    const ExtComplex leading = end_correction(v, x, y, weber, h);
+    const ExtReal larger = std::max(std::fabs(series.value.re), std::fabs(series.value.im));
+    const bool grid_may_pass =
+        !series_complete ||
+        (larger >= TOO_SMALL_FOR_GRID &&
+         anger_weber_shown({series.value, {std::fabs(leading.re), std::fabs(leading.im)}}));
+    AngerWeberGrid grid{};
+    if (grid_may_pass) {
+        grid = anger_weber_grid(v, x, y, weber);
+        candidates[count++] = plain_anger_weber(grid);
+    }
+    candidates[count++] = series;
+    if (grid_may_pass) candidates[count++] = corrected_anger_weber(grid, v, x, y, weber);
+    const auto complete = [](const GuardedComplex& c) { return all_digits_met(c.value, c.error); };
+    const GuardedComplex* shown = nullptr;
+    for (int i = 0; i < count && !shown; ++i)
+        if (complete(candidates[i])) shown = &candidates[i];
+    if (!shown) {
+        // Where the terms cancel beyond the extended precision.
+        candidates[count++] = anger_weber_wide_series(v, x, y, weber);
+        if (complete(candidates[count - 1])) shown = &candidates[count - 1];
+    }
+    for (int i = 0; i < count && !shown; ++i)
+        if (anger_weber_shown(candidates[i])) shown = &candidates[i];
+    // Where no route certifies both parts the calculation fails: "ERROR" in
+    // both texts, the sound part included, as for every failure.
+    if (!shown) {
+        calc_error = 1;
         write_failure("ERROR");
         return;
     }
-    write_scaled_part(result_re, 0, value.value.re);
-    write_scaled_part(result_im, 0, value.value.im);
+    const ExtComplex value = shown->value;
+    write_scaled_part(result_re, 0, part_or_zero(value.re, shown->error.re, value.im));
+    write_scaled_part(result_im, 0, part_or_zero(value.im, shown->error.im, value.re));
 }

@@ -3,13 +3,39 @@
 #pragma once
 
 #include "calculators/bessel_common/rounding_guard.h"
+#include "calculators/bessel_common/shown_contract.h"
 #include "xmath/ext_real.h"
 
-// Real and imaginary part of Jv(z) (weber false) or Ev(z) (weber true) for
-// z != 0, by the trapezoid rule on [0, pi], with the rounding bounds of the
-// two parts.
-GuardedComplex anger_weber_integral(double v, double x, double y, bool weber);
+// The trapezoid sums of Jv(z) or Ev(z) on [0, pi]: the value of step h,
+// the value of step 2h from the even samples, and the rounding bounds.
+struct AngerWeberGrid {
+    ExtReal h;
+    ExtComplex value;
+    ExtComplex coarse;
+    ExtComplex rounding;
+};
 
-// Writes result_re and result_im for Jv(z) or Ev(z), the closed forms at
-// z = 0 included.
+AngerWeberGrid anger_weber_grid(double v, double x, double y, bool weber);
+
+// The grid's value with its error: the rounding bounds and a third of the
+// difference of the rules of step h and 2h.
+GuardedComplex plain_anger_weber(const AngerWeberGrid& grid);
+
+// The leading Euler-Maclaurin terms of the rule of step h, (h^2/12)[f'] -
+// (h^4/720)[f'''] over pi, from the integrand's derivatives at 0 and pi.
+ExtComplex end_correction(double v, double x, double y, bool weber, ExtReal h);
+
+// The grid's value less its end correction, with its error: the rounding
+// bounds and a fifteenth of the difference of the corrected rules of step h
+// and 2h.
+GuardedComplex corrected_anger_weber(const AngerWeberGrid& grid, double v, double x, double y,
+                                     bool weber);
+
+// True when both parts' error estimates meet the contract of the shown
+// digits (contract_met).
+bool anger_weber_shown(const GuardedComplex& value);
+
+// Writes result_re and result_im for Jv(z) or Ev(z): the closed forms at
+// z = 0; elsewhere the grid where it is certified, else the ascending
+// series, else the grid with its end correction; "ERROR" where none is.
 void evaluate_anger_weber(double v, double x, double y, bool weber);

@@ -1,29 +1,42 @@
 // Exponential integrals of z = x + iy, 0 < x <= 1000, |y| <= 500:
 //   Ei(-z)     = -E1(z) = -e^(-z) integral_0^inf e^(-t)/(z + t) dt,
-//   Ei_bar(z)  = Euler's gamma + ln z + integral_0^1 (e^(sz) - 1)/s ds.
+//   Ei_bar(z)  = Euler's gamma + ln z + integral_0^1 (e^(sz) - 1)/s ds
+//              = gamma + ln z + sum_{n>=1} z^n / (n n!)
+//              = -E1(-z) + i pi sign(y)      (y != 0),
+// ln z the principal logarithm.
 //
-// Both integrals are taken by the composite trapezoidal rule on a fixed
-// grid: for Ei(-z) on [0, 500] with 100000 steps of 0.005, the factor
-// e^(-x) kept out of the arithmetic as the offset -x of the natural
-// log-magnitude (so Ei(-1000), near 10^-437, is shown exactly); for
-// Ei_bar(z) on [0, 1] with 1000 steps per unit of |y|, at least 100000 and
-// at most 400000, the integrand taking its limit z at s = 0.
-// Near the origin, |z| < 1, the integrand of Ei(-z) rises to 1/|z| within
-// a few steps of t = 0 and the trapezoidal sum loses its digits (at
-// |z| = 1e-6 it is wrong by a factor of 190); there the power series
-// Ei(-z) = gamma + ln z + sum_n (-z)^n / (n n!) is summed instead.
+// Every shown part carries an error estimate: it is shown when the estimate
+// is at most 5e-8 of the larger part and, for a part of at least 1e-6 of
+// the other, at most 5e-8 of itself; otherwise the calculation fails.
 //
-// Accuracy, against the mpmath tables in tests/reference: over 80 points
-// of the admissible range the shown values differ from the exact functions
-// by at most 7.1e-6 of |Ei(-z)| (at z = 1; about 2e-6 for large |z|) and
-// 8.6e-6 of |Ei_bar(z)| (at z = 1000), the trapezoidal rule's error of
-// h^2/12 times the integrand's curvature; the series values near the origin
-// are the exact ones correctly rounded. Every text equals the correctly
-// rounded value of the same trapezoidal sums done in 20-digit arithmetic.
+// Ei(-z): the power series near the origin, |z| < 1, and the continued
+// fraction of e^z E1(z) elsewhere, the factor e^(-x) kept out of the
+// arithmetic as the offset -x of the natural log-magnitude (Ei(-1000), near
+// 10^-437, is shown exactly). The trapezoidal rule of step 0.005 on
+// [0, 500] is not taken: its error, (h^2/12) |1/z + 1/z^2| e^(-x), is at
+// least 2e-6 of |Ei(-z)| wherever |z| >= 1, so it never reaches seven digits.
+//
+// Ei_bar(z): the trapezoidal rule on [0, 1] with 1000 steps per unit of |y|,
+// at least 100000 and at most 400000, the integrand taking its limit z at
+// s = 0. Its leading Euler-Maclaurin error (h^2/12)(F'(1) - F'(0)),
+// F'(1) = (z - 1) e^z + 1 and F'(0) = z^2/2, passes the shown limit once |z|
+// exceeds about 70; the sum is only taken where it does not, and is then
+// certified from its own samples (rounding from the samples' magnitudes,
+// discretisation from the rule of step 2h on every second sample). Where it
+// is not taken or not certified the value comes from the power series,
+// whose terms cancel little while |z| - x is small, or else from the
+// continued fraction of E1(-z), which converges within 30 steps where
+// |z| - x > 15 (there |Im z| > 15).
+//
+// Accuracy, against the mpmath tables in tests/reference: every shown part
+// is the exact value correctly rounded to seven digits or one unit away.
 #include "expint.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "calculators/bessel_common/shown_contract.h"
+#include "e1_methods.h"
 #include "shell/calc_definition.h"
 #include "shell/format.h"
 #include "xmath/complex_ops.h"
@@ -32,37 +45,152 @@
 
 namespace {
 
-constexpr ExtReal EI_UPPER_LIMIT = 500;
-constexpr int EI_STEPS = 100000;
 constexpr int EIBAR_MIN_STEPS = 100000;
 constexpr int EIBAR_MAX_STEPS = 400000;
 constexpr int EIBAR_STEPS_PER_UNIT = 1000;
 constexpr ExtReal EULER_GAMMA = 0.5772156649015328655L;
+constexpr ExtReal EXT_PI = 3.14159265358979323846L;
 constexpr ExtReal EI_SERIES_RADIUS = 1;
-constexpr ExtReal EI_SERIES_TOLERANCE = 1e-24L;
-constexpr int EI_SERIES_TERMS = 60;
 
-// Writes both parts; each is e^offset times the part.
-void write_result(ExtComplex value, ExtReal offset)
+// Ei_bar by the power series while its terms grow at most e^20 above the
+// sum (|z| - x <= 20); the continued fraction beyond.
+constexpr ExtReal SERIES_LOSS_EXPONENT = 20;
+constexpr int FRACTION_MAX_STEPS = 5000;
+
+// The relative error of ext_log, ext_exp of an argument a (through its
+// double-precision reduction constants), and of dsin and dcos.
+constexpr ExtReal LOG_ROUNDING = 1e-18L;
+constexpr ExtReal EXP_ROUNDING = 2e-17L;
+constexpr ExtReal ANGLE_ROUNDING = 2.3e-16L;
+
+// The rounding of one trapezoid sample per unit of its magnitude times
+// (1 + its angle), as the guard of the other quadratures takes it.
+constexpr ExtReal SAMPLE_ROUNDING = 4e-19L;
+
+bool shown(const EstimatedComplex& v)
 {
-    write_scaled_part(result_re, offset, value.re);
-    write_scaled_part(result_im, offset, value.im);
+    return contract_met(v.value, v.error);
 }
 
-// gamma + ln z + sum_{n>=1} (-z)^n / (n n!) for |z| < 1.
-ExtComplex ei_minus_z_series(ExtReal x, ExtReal y)
+// Writes both parts, each e^offset times the part, or fails.
+void write_result(const EstimatedComplex& v, ExtReal offset)
 {
-    ExtComplex sum = {0, 0};
-    ExtComplex power = {1, 0};  // (-z)^n / n!
-    for (int n = 1; n <= EI_SERIES_TERMS; ++n) {
-        power = cx_mul(power, {-x / n, -y / n});
-        const ExtComplex term = {power.re / n, power.im / n};
-        sum.re += term.re;
-        sum.im += term.im;
-        if (within_tolerance(term, EI_SERIES_TOLERANCE)) break;
+    if (!shown(v)) {
+        calc_error = 1;
+        write_failure("ERROR");
+        return;
     }
-    return {EULER_GAMMA + 0.5L * ext_log(x * x + y * y) + sum.re,
-            ext_arg(static_cast<double>(y), static_cast<double>(x)) + sum.im};
+    write_scaled_part(result_re, offset, v.value.re);
+    write_scaled_part(result_im, offset, v.value.im);
+}
+
+// gamma + ln z + s for the sum s of a series, with the errors of the
+// logarithm and of the double-precision angle and gamma added.
+EstimatedComplex add_gamma_and_log(ExtReal x, ExtReal y, const EstimatedComplex& s)
+{
+    const ExtReal log_modulus = 0.5L * ext_log(x * x + y * y);
+    const double angle = ext_arg(static_cast<double>(y), static_cast<double>(x));
+    const ExtReal re_error = LOG_ROUNDING * std::fabs(log_modulus) + 1e-19L + 3e-17L;
+    const ExtReal im_error = ANGLE_ROUNDING * std::fabs(angle);
+    return {{EULER_GAMMA + log_modulus + s.value.re, angle + s.value.im},
+            {s.error.re + re_error, s.error.im + im_error}};
+}
+
+// sign * e^(offset) * rotate(g, angle) as a value relative to the offset:
+// the errors of g, of the rotation and of the exponential added.
+EstimatedComplex rotated(const EstimatedComplex& g, double angle, ExtReal scale, ExtReal exp_arg)
+{
+    const ExtComplex r = cx_rotate(g.value, angle);
+    const ExtReal m = std::fabs(g.value.re) + std::fabs(g.value.im);
+    const ExtReal spread = ANGLE_ROUNDING * m + EXP_ROUNDING * (1 + std::fabs(exp_arg)) * m;
+    const ExtReal carried = g.error.re + g.error.im;
+    return {{scale * r.re, scale * r.im},
+            {std::fabs(scale) * (carried + spread), std::fabs(scale) * (carried + spread)}};
+}
+
+// Ei_bar(z) by the series, or by -E1(-z) + i pi sign(y) where the series
+// cannot be shown. Returns false when neither can.
+bool ei_bar_analytic(ExtReal x, ExtReal y, EstimatedComplex& v)
+{
+    const ExtReal modulus = std::sqrt(x * x + y * y);
+    if (modulus - x <= SERIES_LOSS_EXPONENT) {
+        v = add_gamma_and_log(x, y, ein_series(x, y));
+        if (shown(v)) return true;
+    }
+    if (y == 0) return false;
+    EstimatedComplex g{};
+    if (!e1_scaled_fraction(-x, -y, FRACTION_MAX_STEPS, g)) return false;
+    // -E1(-z) = -e^z g(-z).
+    const ExtReal ex = ext_exp(x);
+    v = rotated(g, static_cast<double>(y), -ex, x);
+    v.value.im += y > 0 ? EXT_PI : -EXT_PI;
+    v.error.im += 1e-19L * EXT_PI;
+    return shown(v);
+}
+
+// The step count of the Ei_bar grid.
+int ei_bar_steps(double y)
+{
+    int steps = static_cast<int>(dfloor(std::fabs(y)) + 1) * EIBAR_STEPS_PER_UNIT;
+    return std::clamp(steps, EIBAR_MIN_STEPS, EIBAR_MAX_STEPS);
+}
+
+// True when the leading Euler-Maclaurin error of the Ei_bar grid of step h
+// stays within the shown limit of the value v: the only points where the
+// grid is worth taking.
+bool ei_bar_grid_may_pass(ExtReal x, ExtReal y, ExtReal h, const ExtComplex& v)
+{
+    const ExtReal ex = ext_exp(x);
+    const ExtComplex ez = {ex * dcos(static_cast<double>(y)), ex * dsin(static_cast<double>(y))};
+    const ExtComplex slope_end = cx_mul({x - 1, y}, ez);
+    const ExtComplex slope_start = {0.5L * (x * x - y * y), x * y};
+    const ExtReal c = h * h / 12;
+    const ExtReal re = c * std::fabs(slope_end.re + 1 - slope_start.re);
+    const ExtReal im = c * std::fabs(slope_end.im - slope_start.im);
+    return contract_met(v, {re, im});
+}
+
+// The trapezoidal value of Ei_bar(z), its discretisation estimated by the
+// rule of step 2h on the even samples and its rounding from the samples'
+// magnitudes.
+EstimatedComplex ei_bar_grid(double x_in, double y_in, int steps)
+{
+    const ExtReal x = x_in;
+    const ExtReal y = y_in;
+    const ExtReal h = 1.0L / steps;
+
+    // The integrand (e^(sz) - 1)/s, whose limit at s = 0 is z.
+    ExtComplex inner = {0, 0};
+    ExtComplex inner_even = {0, 0};
+    ExtReal magnitude = 0;
+    for (int i = 1; i < steps; ++i) {
+        const ExtReal s = h * i;
+        const double angle = static_cast<double>(s * y);
+        const ExtReal e = ext_exp(s * x);
+        const ExtComplex f = {(e * dcos(angle) - 1) / s, e * dsin(angle) / s};
+        inner.re += f.re;
+        inner.im += f.im;
+        if (i % 2 == 0) {
+            inner_even.re += f.re;
+            inner_even.im += f.im;
+        }
+        magnitude += (e + 1) / s * (1 + std::fabs(angle) + std::fabs(s * x));
+    }
+    const double end_angle = static_cast<double>(y);
+    const ExtReal e_end = ext_exp(x);
+    const ExtComplex ends = {x + (e_end * dcos(end_angle) - 1), y + e_end * dsin(end_angle)};
+    const ExtComplex sum = {2 * inner.re + ends.re, 2 * inner.im + ends.im};
+    const ExtComplex S = {sum.re * h * 0.5L, sum.im * h * 0.5L};
+    const ExtComplex S2 = {(2 * inner_even.re + ends.re) * h, (2 * inner_even.im + ends.im) * h};
+    magnitude = 2 * magnitude + (e_end + 1) * (1 + std::fabs(end_angle) + x) + std::fabs(x) +
+                std::fabs(y);
+    const ExtReal rounding = SAMPLE_ROUNDING * h * magnitude;
+
+    const ExtReal log_modulus = 0.5L * ext_log(x * x + y * y);
+    const double angle = ext_arg(y_in, x_in);
+    return {{S.re + log_modulus + EULER_GAMMA, S.im + angle},
+            {std::fabs(S.re - S2.re) / 3 + rounding + LOG_ROUNDING * std::fabs(log_modulus) + 3e-17L,
+             std::fabs(S.im - S2.im) / 3 + rounding + ANGLE_ROUNDING * std::fabs(angle)}};
 }
 
 }  // namespace
@@ -72,67 +200,37 @@ void ei_minus_z(double x_in, double y_in)
     const ExtReal x = x_in;
     const ExtReal y = y_in;
     if (x * x + y * y < EI_SERIES_RADIUS * EI_SERIES_RADIUS) {
-        write_result(ei_minus_z_series(x, y), 0);
+        write_result(add_gamma_and_log(x, y, ein_series(-x, -y)), 0);
         return;
     }
-
-    // S = trapezoidal value of integral_0^500 e^(-t) ((x + t) - iy) / ((x + t)^2 + y^2) dt:
-    // w = e^(-t) / |z + t|^2 is summed once with the factor x + t (real
-    // part) and once alone (the imaginary part is -y times that sum).
-    const ExtReal h = EI_UPPER_LIMIT / EI_STEPS;
-    ExtReal inner_re = 0;
-    ExtReal inner_w = 0;
-    for (int i = 1; i < EI_STEPS; ++i) {
-        const ExtReal t = h * i;
-        const ExtReal u = x + t;
-        const ExtReal w = ext_exp(-t) / (u * u + y * y);
-        inner_re += w * u;
-        inner_w += w;
+    // Ei(-z) = -e^(-x) e^(-iy) g(z); e^(-x) is the log offset -x.
+    EstimatedComplex g{};
+    if (!e1_scaled_fraction(x, y, FRACTION_MAX_STEPS, g)) {
+        calc_error = 1;
+        write_failure("ERROR");
+        return;
     }
-    const ExtReal u_end = x + EI_UPPER_LIMIT;
-    const ExtReal w_start = 1 / (x * x + y * y);
-    const ExtReal w_end = ext_exp(-EI_UPPER_LIMIT) / (u_end * u_end + y * y);
-    const ExtReal sum_re = 2 * inner_re + w_start * x + w_end * u_end;
-    const ExtReal sum_w = 2 * inner_w + w_start + w_end;
-    const ExtComplex S = {sum_re * h * 0.5L, -y * sum_w * h * 0.5L};
-
-    // V = -e^(-iy) S; the factor e^(-x) is the log offset -x.
-    const double s = dsin(y_in);
-    const double c = dcos(y_in);
-    const ExtComplex V = {-(s * S.im + c * S.re), -(c * S.im - s * S.re)};
-    write_result(V, -x);
+    write_result(rotated(g, -y_in, -1, 0), -x);
 }
 
 void ei_bar(double x_in, double y_in)
 {
     const ExtReal x = x_in;
     const ExtReal y = y_in;
-    int steps = static_cast<int>(dfloor(std::fabs(y_in)) + 1) * EIBAR_STEPS_PER_UNIT;
-    if (steps < EIBAR_MIN_STEPS) steps = EIBAR_MIN_STEPS;
-    if (steps > EIBAR_MAX_STEPS) steps = EIBAR_MAX_STEPS;
-    const ExtReal h = 1.0L / steps;
-
-    // The integrand (e^(sz) - 1)/s, whose limit at s = 0 is z.
-    ExtComplex inner = {0, 0};
-    for (int i = 1; i < steps; ++i) {
-        const ExtReal s = h * i;
-        const double angle = static_cast<double>(s * y);
-        const ExtReal e = ext_exp(s * x);
-        inner.re += (e * dcos(angle) - 1) / s;
-        inner.im += e * dsin(angle) / s;
+    EstimatedComplex analytic{};
+    const bool analytic_shown = ei_bar_analytic(x, y, analytic);
+    const int steps = ei_bar_steps(y_in);
+    if (!analytic_shown || ei_bar_grid_may_pass(x, y, 1.0L / steps, analytic.value)) {
+        const EstimatedComplex grid = ei_bar_grid(x_in, y_in, steps);
+        if (shown(grid) || !analytic_shown) {
+            write_result(grid, 0);
+            return;
+        }
     }
-    const double end_angle = static_cast<double>(y);
-    const ExtReal e_end = ext_exp(x);
-    const ExtComplex sum = {2 * inner.re + x + (e_end * dcos(end_angle) - 1),
-                            2 * inner.im + y + e_end * dsin(end_angle)};
-    const ExtComplex S = {sum.re * h * 0.5L, sum.im * h * 0.5L};
-
-    const ExtComplex value = {S.re + 0.5L * ext_log(x * x + y * y) + EULER_GAMMA,
-                              S.im + ext_arg(y_in, x_in)};
-    write_result(value, 0);
+    write_result(analytic, 0);
 }
 
-void expint_evaluate(double x, double y, bool bar)
+void evaluate_expint(double x, double y, bool bar)
 {
     if (bar) {
         ei_bar(x, y);

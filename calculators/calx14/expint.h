@@ -3,11 +3,15 @@
 #pragma once
 
 // Ei(-z) when `bar` is false, Ei_bar(z) otherwise; writes result_re and
-// result_im. There is no failure path.
-void expint_evaluate(double x, double y, bool bar);
+// result_im, or "ERROR" in both with calc_error set where no route can
+// certify seven digits.
+void evaluate_expint(double x, double y, bool bar);
 
-// Ei(-z) = -E1(z): by the trapezoidal rule, or by the power series near 0.
+// Ei(-z) = -E1(z): by the power series near 0, by the continued fraction
+// elsewhere.
 void ei_minus_z(double x, double y);
 
-// Ei_bar(z) = Euler's gamma + ln z + integral_0^1 (e^(sz) - 1)/s ds.
+// Ei_bar(z) = Euler's gamma + ln z + integral_0^1 (e^(sz) - 1)/s ds: by the
+// trapezoidal rule where it is certified, else by the power series or the
+// continued fraction of E1(-z).
 void ei_bar(double x, double y);

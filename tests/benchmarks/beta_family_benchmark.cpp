@@ -14,7 +14,7 @@ void beta_point(benchmark::State& state, double x, double p_re, double p_im, dou
 {
     for (auto _ : state) {
         calc_error = 0;
-        beta_evaluate(p_re, p_im, q_re, q_im, x);
+        evaluate_beta(x, p_re, p_im, q_re, q_im);
     }
 }
 
@@ -22,7 +22,7 @@ void complex_limit_beta_point(benchmark::State& state, double p, double q, doubl
 {
     for (auto _ : state) {
         calc_error = 0;
-        complex_limit_beta_evaluate(p, q, x, y);
+        evaluate_complex_limit_beta(p, q, x, y);
     }
 }
 
@@ -30,7 +30,7 @@ void lower_gamma_point(benchmark::State& state, double p, double x, double y)
 {
     for (auto _ : state) {
         calc_error = 0;
-        lower_gamma_evaluate(x, y, p);
+        evaluate_lower_gamma(p, x, y);
     }
 }
 
@@ -57,8 +57,16 @@ BENCHMARK_CAPTURE(complex_limit_beta_point, ordinary, 5, 7, 0.8, 0.3)->Unit(benc
 // runs tens of thousands of terms.
 BENCHMARK_CAPTURE(complex_limit_beta_point, long_euler_series, 500, 5, 0.99, -0.999)
     ->Unit(benchmark::kMillisecond);
-// Both sides of the turning point and Euler's form on each, then "ERROR".
+// Both sides of the turning point and Euler's form on each fail; the
+// continued fraction gives the value.
 BENCHMARK_CAPTURE(complex_limit_beta_point, both_sides_euler, 500, 500, 0.35, -0.66)
+    ->Unit(benchmark::kMillisecond);
+// The continued fraction at z and mirrored at 1 - z, where the series fails.
+BENCHMARK_CAPTURE(complex_limit_beta_point, continued_fraction, 300, 200, 0.6, 0.5)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(complex_limit_beta_point, mirrored_continued_fraction, 450, 30, 0.95, 0.6)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(complex_limit_beta_point, continued_fraction_near_unit_imaginary, 5, 7, 0.3, 0.99)
     ->Unit(benchmark::kMillisecond);
 
 // calx10

@@ -1,7 +1,8 @@
-// One calx07 evaluation at an ordinary point and at the most expensive
+// One calx07 evaluation at an ordinary point, at the most expensive
 // admissible points (|Re w| = 100: 128597 intervals; the theta form also
-// calls the power function per sample), and a bare loop of the elementary
-// calls of one sample for comparison.
+// calls the power function per sample), by the power series and by the
+// tanh-sinh integral, and a bare loop of the elementary calls of one sample
+// for comparison.
 #include <benchmark/benchmark.h>
 
 #include "calculators/calx07/struve.h"
@@ -22,6 +23,13 @@ BENCHMARK_CAPTURE(BM_calx07, ordinary_L_v0_3_z2_1i, 0.3, 2.0, 1.0, true)->Unit(b
 BENCHMARK_CAPTURE(BM_calx07, costliest_theta_H_v0_3_z100_100i, 0.3, 100.0, 100.0, false)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_calx07, costliest_t_H_v7_3_z100_100i, 7.3, -100.0, 100.0, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_calx07, series_H_v0_553_z0_339_19_122i, 0.553, 0.339, 19.122, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_calx07, tanh_sinh_H_v0_z82_7_1_7i, 0.0, 82.732691, -1.739938, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_calx07, tanh_sinh_L_v80_z73_8_98_8i, 80.002476016007577, 73.824251314426164,
+                  98.825084981510116, true)
     ->Unit(benchmark::kMillisecond);
 
 // The elementary calls of one theta-form sample (sin, cos of the angle,

@@ -1,5 +1,7 @@
-// calx12: one evaluation at an ordinary point and on the largest grid, and
-// a bare loop of the elementary calls of one sample for comparison.
+// calx12: one evaluation by each method (the certified grid at an ordinary
+// point and on the largest grid, the ascending series, the grid with its end
+// correction), and a bare loop of the elementary calls of one sample for
+// comparison.
 #include <benchmark/benchmark.h>
 
 #include "calculators/calx12/anger_weber.h"
@@ -20,6 +22,27 @@ void BM_weber_largest_grid(benchmark::State& state)
     for (auto _ : state) evaluate_anger_weber(100, 1000, 100, true);
 }
 BENCHMARK(BM_weber_largest_grid)->Unit(benchmark::kMillisecond);
+
+// The series alone: the grid's leading error term rules the grid out.
+void BM_anger_series(benchmark::State& state)
+{
+    for (auto _ : state) evaluate_anger_weber(-35.5, 0, -7.233846, false);
+}
+BENCHMARK(BM_anger_series)->Unit(benchmark::kMillisecond);
+
+// The series below the grid's reach: J100(20 + i), near 1e-59.
+void BM_anger_series_tiny_value(benchmark::State& state)
+{
+    for (auto _ : state) evaluate_anger_weber(100, 20, 1, false);
+}
+BENCHMARK(BM_anger_series_tiny_value)->Unit(benchmark::kMillisecond);
+
+// The end-corrected grid of 400001 samples.
+void BM_weber_end_corrected_grid(benchmark::State& state)
+{
+    for (auto _ : state) evaluate_anger_weber(82.440172, 1000, -0.175632, true);
+}
+BENCHMARK(BM_weber_end_corrected_grid)->Unit(benchmark::kMillisecond);
 
 // The calls one sample makes (sin t, cos a, sin a, e^b, e^-b) over the same
 // 400001 points, summed so that none is optimised away.

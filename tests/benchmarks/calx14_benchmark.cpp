@@ -1,7 +1,8 @@
-// One calx14 evaluation at an ordinary point and at the largest grid
-// (Ei_bar with |Im z| >= 399: 400001 samples), beside bare loops of the
-// elementary calls each sample makes, to give the quadratures' cost per
-// sample against the cost of their exponentials, sines and cosines.
+// One calx14 evaluation by each method: Ei(-z) by the power series and by
+// the continued fraction; Ei_bar by its certified grid, by the power series
+// and by the continued fraction of E1(-z); beside bare loops of the
+// elementary calls each grid sample makes, to give the quadrature's cost per
+// sample against the cost of its exponentials, sines and cosines.
 #include <benchmark/benchmark.h>
 
 #include "calculators/calx14/expint.h"
@@ -10,23 +11,44 @@
 
 namespace {
 
-void BM_ei_minus_z_ordinary(benchmark::State& state)
+void BM_ei_minus_z_series(benchmark::State& state)
 {
-    for (auto _ : state) expint_evaluate(2.5, 3, false);
+    for (auto _ : state) evaluate_expint(0.5, 0.5, false);
 }
-BENCHMARK(BM_ei_minus_z_ordinary)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ei_minus_z_series)->Unit(benchmark::kMillisecond);
 
-void BM_ei_bar_ordinary(benchmark::State& state)
+void BM_ei_minus_z_fraction(benchmark::State& state)
 {
-    for (auto _ : state) expint_evaluate(2.5, 3, true);
+    for (auto _ : state) evaluate_expint(2.5, 3, false);
 }
-BENCHMARK(BM_ei_bar_ordinary)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ei_minus_z_fraction)->Unit(benchmark::kMillisecond);
 
-void BM_ei_bar_largest_grid(benchmark::State& state)
+// The slowest convergence of the fraction, next to z = i.
+void BM_ei_minus_z_fraction_near_i(benchmark::State& state)
 {
-    for (auto _ : state) expint_evaluate(1000, 500, true);
+    for (auto _ : state) evaluate_expint(1e-7, 1, false);
 }
-BENCHMARK(BM_ei_bar_largest_grid)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ei_minus_z_fraction_near_i)->Unit(benchmark::kMillisecond);
+
+// The certified grid of 100001 samples.
+void BM_ei_bar_grid(benchmark::State& state)
+{
+    for (auto _ : state) evaluate_expint(2.5, 3, true);
+}
+BENCHMARK(BM_ei_bar_grid)->Unit(benchmark::kMillisecond);
+
+// The longest series: about 2000 terms.
+void BM_ei_bar_series(benchmark::State& state)
+{
+    for (auto _ : state) evaluate_expint(1000, 0, true);
+}
+BENCHMARK(BM_ei_bar_series)->Unit(benchmark::kMillisecond);
+
+void BM_ei_bar_fraction(benchmark::State& state)
+{
+    for (auto _ : state) evaluate_expint(1000, 500, true);
+}
+BENCHMARK(BM_ei_bar_fraction)->Unit(benchmark::kMillisecond);
 
 // The 100001 exponentials of Ei(-z) alone.
 void BM_bare_exp_loop_100001(benchmark::State& state)

@@ -2,14 +2,19 @@
 """Writes anger_weber_values.inc: reference texts of the Anger function
 Jv(z) and the Weber function Ev(z) for the calx12 tests.
 
-Each row holds the value the calculator's trapezoid sum converges to: the
-integral (mpmath's angerj / webere) plus the Euler-Maclaurin error of the
-trapezoid rule on the calculator's grid,
+Each row holds the texts the calculator shows, and the function's own. The
+shown texts are those of the value the calculator's trapezoid sum converges
+to, the integral (mpmath's angerj / webere) plus the Euler-Maclaurin error
+of the trapezoid rule on the calculator's grid,
   (1/pi) sum_k B(2k)/(2k)! h^(2k) (f^(2k-1)(pi) - f^(2k-1)(0)), k = 1..3,
-with f(t) = cos(v t - z sin t) or sin(v t - z sin t) and h = pi/N; and the
-integral itself. Tolerance of the trapezoid value: 1e-12 relative plus the
-sum's rounding floor 1e-17 e^|Im z|; of the integral: that plus the size of
-the error term. Run with /usr/bin/python3 from this folder.
+with f(t) = cos(v t - z sin t) or sin(v t - z sin t) and h = pi/N, where
+that error and the sum's rounding floor 1e-17 e^|Im z| stay within the
+digits the calculator certifies (5e-8 of a part, or of the larger part for
+a part below 1e-6 of the other): there the grid is shown. Elsewhere the
+calculator takes its other methods and shows the function's own texts.
+Tolerance of a grid text: 1e-12 relative plus the rounding floor; of the
+function's texts: one unit of the seventh digit. Run with /usr/bin/python3
+from this folder.
 """
 import mpmath as mp
 
@@ -18,10 +23,7 @@ from result_text import c_double, c_part, c_string, header
 
 mp.mp.dps = 40
 
-# (what it checks, v, Re z, Im z, the functions: J Anger, E Weber). Integer
-# orders of magnitude near 100 make Jv(z) far smaller than the sum's rounding
-# noise (J100(20 + i) is about 1e-59); the tests check that noise floor
-# separately, so those points appear here only for Ev.
+# (what it checks, v, Re z, Im z, the functions: J Anger, E Weber).
 CASES = [
     ("ordinary point", 0.3, 5, 0.2),
     ("ordinary point, lower half-plane", 2.5, 3, -4),
@@ -35,13 +37,19 @@ CASES = [
     ("imaginary axis, lower half", 2.2, 0, -3),
     ("imaginary axis at Im z = -100", -57.3, 0, -100),
     ("order 99.7", 99.7, 20, 1),
-    ("order 100", 100, 20, 1, "E"),
+    ("order 100: J100(20 + i) near 1e-59, far below the grid's rounding", 100, 20, 1),
     ("order -100", -100, 0.5, -0.5, "E"),
     ("order -99.5", -99.5, 0.5, -0.5),
     ("Re z = 1000", 0.5, 1000, 0),
     ("largest grid: v = 100, z = 1000 + 100i", 100, 1000, 100),
     ("largest grid, lower corner", -100, 1000, -100),
     ("Im z = 100", 0, 30, 100),
+    ("series: J3(30i), a pure imaginary Bessel J3", 3, 0, 30),
+    ("series: order -100 near the origin, 1e-460", -100, 0.0019061, -0.000291),
+    ("series: order -74, 1e-17 against samples of 1e7", -74, 29.698356, 17.654096),
+    ("series: half-odd order on the imaginary axis", -35.5, 0, -7.233846),
+    ("end-corrected grid: Re z = 1000", 82.440172, 1000, -0.175632),
+    ("grid certified: v = 60.3, z = 80 + 30i", 60.3, 80, 30),
 ]
 
 
@@ -49,11 +57,18 @@ def trapezoid_value(v, z, weber):
     fun = mp.sin if weber else mp.cos
     f = lambda t: fun(v * t - z * mp.sin(t))
     try:
-        exact = (mp.webere if weber else mp.angerj)(v, z)
+        if not weber and v == int(v):  # the Anger function of an integer order is Jn
+            exact = mp.besselj(v, z)
+        else:
+            exact = (mp.webere if weber else mp.angerj)(v, z)
     except ValueError:
         # The hypergeometric sum does not settle (an integer order with a
         # result near zero): integrate by Gauss-Legendre on 400 pieces.
         exact = mp.quad(f, mp.linspace(0, mp.pi, 401)) / mp.pi
+    # A part below 1e-30 of the other is the integration's noise of an exact
+    # zero (Im E3(30i): the integrand is odd about pi/2).
+    exact = mp.mpc(*[0 if abs(p) < mp.mpf("1e-30") * abs(exact) else p
+                     for p in (exact.real, exact.imag)])
     n = grid_intervals(v, z.real, z.imag)
     h = mp.pi / n
     error = 0
@@ -61,6 +76,27 @@ def trapezoid_value(v, z, weber):
         order = 2 * k - 1
         error += factor * h ** (2 * k) * (mp.diff(f, mp.pi, order) - mp.diff(f, 0, order))
     return exact, exact + error / mp.pi
+
+
+def part_certified(part, error, other):
+    a, b = abs(part), abs(other)
+    if error > mp.mpf("5e-8") * max(a, b):
+        return False
+    return a < mp.mpf("1e-6") * b or error <= mp.mpf("5e-8") * a
+
+
+def grid_certified(trapezoid, exact, floor):
+    """Whether the grid's error and rounding floor stay within the digits the
+    calculator certifies (with a margin of 10 for its estimate)."""
+    error = trapezoid - exact
+    return (part_certified(exact.real, 10 * (abs(error.real) + floor), exact.imag)
+            and part_certified(exact.imag, 10 * (abs(error.imag) + floor), exact.real))
+
+
+def seventh_digit_unit(part):
+    if part == 0:
+        return 0
+    return mp.mpf(10) ** (mp.floor(mp.log10(abs(part))) - 6)
 
 
 def main():
@@ -73,6 +109,8 @@ def main():
                 continue
             exact, trapezoid = trapezoid_value(mp.mpf(v), z, weber)
             floor = mp.mpf("1e-17") * mp.exp(abs(mp.mpf(y)))
+            if not grid_certified(trapezoid, exact, floor):
+                trapezoid, floor = exact, 0
             parts = []
             for t, e in ((trapezoid.real, exact.real), (trapezoid.imag, exact.imag)):
                 # An exact zero (the real axis) must show as the zero text.
@@ -81,8 +119,8 @@ def main():
             rows.append("    {%s, %s, %s, %s, %s, %s, %s, %s, %s}," % (
                 c_string(what), c_double(v), c_double(x), c_double(y), "true" if weber else "false",
                 c_part(parts[0][0], parts[0][2]), c_part(parts[1][0], parts[1][2]),
-                c_part(parts[0][1], parts[0][2] + abs(parts[0][0] - parts[0][1])),
-                c_part(parts[1][1], parts[1][2] + abs(parts[1][0] - parts[1][1]))))
+                c_part(parts[0][1], seventh_digit_unit(parts[0][1])),
+                c_part(parts[1][1], seventh_digit_unit(parts[1][1]))))
     with open("anger_weber_values.inc", "w") as out:
         out.write(header("generate_anger_weber.py"))
         out.write("// what, v, Re z, Im z, weber, trapezoid re, trapezoid im, exact re, exact im\n")

@@ -46,6 +46,21 @@ CASES = [
     ("B(0.5-0.05i;500,500), mirrored, large parameters", 500, 500, 0.5, -0.05),
 ]
 
+# Points of the continued fraction, where the series cannot certify seven
+# digits: each part within CERTIFIED of itself, or zero below ZERO_SHARE of
+# the larger part.
+CERTIFIED, ZERO_SHARE = mpf("2e-8"), mpf("1e-10")
+CERTIFIED_CASES = [
+    ("B(0.6+0.5i;300,200), continued fraction", 300, 200, 0.6, 0.5),
+    ("B(0.99;500,0.001): turning point near 1, mirrored fraction", 500, 0.001, 0.99, 0),
+    ("B(0.43+0.93i;1.3,0.2): |1 - z| > 1, fraction at z", 1.3, 0.2, 0.43, 0.93),
+    ("B(0.5-0.5i;500,500): real part below 1e-10 of the imaginary", 500, 500, 0.5, -0.5),
+    ("B(0.3+0.99i;5,7), |Im z| near 1", 5, 7, 0.3, 0.99),
+    ("B(0.9-0.95i;0.7,2.5), mirrored fraction", 0.7, 2.5, 0.9, -0.95),
+    ("B(0.95+0.6i;450,30), mirrored, large p", 450, 30, 0.95, 0.6),
+    ("B(0.05+0.97i;2,480), large q", 2, 480, 0.05, 0.97),
+]
+
 
 def stirling_error(x):
     x = mpf(x)
@@ -63,6 +78,14 @@ def main():
         rows.append("    {%s, %s, %s, %s, %s, %s, %s}," % (
             c_string(what), c_double(p), c_double(q), c_double(x), c_double(y),
             c_part(v.real, tolerance), c_part(v.imag, tolerance)))
+    for what, p, q, x, y in CERTIFIED_CASES:
+        p, q, z = mpf(p), mpf(q), mpc(x, y)
+        v = mpc(betainc(p, q, 0, z))
+        least = ZERO_SHARE * max(abs(v.real), abs(v.imag))
+        rows.append("    {%s, %s, %s, %s, %s, %s, %s}," % (
+            c_string(what), c_double(p), c_double(q), c_double(x), c_double(y),
+            c_part(v.real, max(CERTIFIED * abs(v.real), least)),
+            c_part(v.imag, max(CERTIFIED * abs(v.imag), least))))
     here = os.path.dirname(os.path.abspath(__file__))
     with open(os.path.join(here, "calx08_values.inc"), "w") as out:
         out.write(header(os.path.basename(__file__)))

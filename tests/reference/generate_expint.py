@@ -6,16 +6,13 @@ Two tables:
 - exact: Ei(-z) = -E1(z) and Ei_bar(z) = gamma + ln z + z 2F2(1,1;2,2;z) at
   the special points, near the origin, on the edges of 0 < Re z <= 1000,
   -500 <= Im z <= 500, at results beyond the range of a double (10^-438,
-  10^431) and at random points. The tolerance of a part is the error bound
-  of the trapezoidal rule, h^2/12 times the jump of the integrand's
-  derivative between the ends of the interval, taken 1.5 times:
-    Ei(-z), h = 0.005:    (h^2/12) |1/z + 1/z^2| e^(-Re z),
-    Ei_bar(z), h = 1/N:   (h^2/12) |z|^2 |integral|,
-  plus 1e-12 of the terms that are added and the rounding of the base-10
-  logarithm handed to the formatter. Where the power series serves Ei(-z)
-  (|z| < 1) the tolerance is 1e-15 of |Ei(-z)|.
-- trapezoid: the same trapezoidal sums as the calculator takes (same grid,
-  same weights), done in 20-digit arithmetic; the calculator's texts must be
+  10^431), at points of each method (power series, continued fraction,
+  certified grid) and at random points. The tolerance of a part is one unit
+  of its seventh digit: the shown text is the correctly rounded value or
+  its neighbour.
+- grid: the trapezoidal sums of Ei_bar(z) as the calculator takes them
+  (same grid, same weights), done in 20-digit arithmetic, at points where
+  the calculator certifies its grid and shows it: there its texts are
   these sums correctly rounded, up to 1e-12 of the terms added.
 """
 
@@ -23,7 +20,7 @@ import math
 import os
 import random
 
-from mpmath import mp, mpc, mpf, cos, e1, euler, exp, hyp2f2, log, sin
+from mpmath import mp, mpc, mpf, cos, e1, euler, exp, floor, hyp2f2, log, log10, sin
 
 from result_text import c_double, c_part, header
 
@@ -45,33 +42,14 @@ def format_tolerance(part):
     return mpf("1e-15") * (1 + abs(log(abs(part), 10))) * abs(part) if part != 0 else 0
 
 
-def exact_tolerances(choice, x, y, value):
-    z = mpc(x, y)
-    if choice == 0:
-        if abs(z) < 1:
-            absolute = mpf("1e-15") * abs(value)
-        else:
-            h = mpf(500) / 100000
-            absolute = (mpf(1.5) * h**2 / 12 * abs(1 / z + 1 / z**2) * exp(-x)
-                        + mpf("1e-12") * abs(value))
-    else:
-        h = mpf(1) / eibar_steps(y)
-        integral = abs(value - euler - log(z))
-        absolute = (mpf(1.5) * h**2 / 12 * abs(z) ** 2 * integral
-                    + mpf("1e-12") * (integral + abs(log(z)) + 1))
-    return [absolute + format_tolerance(p) for p in (value.real, value.imag)]
+def exact_tolerances(value):
+    return [seventh_digit_unit(p) for p in (value.real, value.imag)]
 
 
-def trapezoid_ei_minus_z(x, y):
-    h = mpf(500) / 100000
-    z = mpc(x, y)
-    total = mpc(0)
-    for i in range(100001):
-        t = h * i
-        f = exp(-t) / (z + t)
-        total += f if i in (0, 100000) else 2 * f
-    S = total * h / 2
-    return -exp(-z) * S, h * abs(total) / 2 * exp(-x)
+def seventh_digit_unit(part):
+    if part == 0:
+        return mpf(0)
+    return mpf(10) ** (floor(log10(abs(part))) - 6)
 
 
 def trapezoid_ei_bar(x, y):
@@ -110,21 +88,24 @@ EXACT = [
     ("Ei_bar: |Im z| = 250, 251000 steps", 1, 1, 250),
     ("Ei_bar: zero of the real axis is near 0.3725", 1, 0.5, 0),
     ("Ei_bar: Re z = 100", 1, 100, -3),
+    ("continued fraction: Ei(-(5+3i))", 0, 5, 3),
+    ("continued fraction near z = i", 0, 1e-7, 1.0001),
+    ("continued fraction, tiny Im z", 0, 7.5, 1e-6),
+    ("series beyond the grid: Ei_bar(200+50i)", 1, 200, 50),
+    ("series, tiny Im z: Ei_bar(500+1e-6i)", 1, 500, 1e-6),
+    ("series, tiny Im z: Ei_bar(2-1e-6i)", 1, 2, -1e-6),
+    ("fraction of E1(-z): Ei_bar(0.5+60i)", 1, 0.5, 60),
+    ("fraction of E1(-z): Ei_bar(10-300i)", 1, 10, -300),
+    ("fraction of E1(-z): Ei_bar(700+450i)", 1, 700, 450),
+    ("Ei_bar(1e-10)", 1, 1e-10, 0),
 ]
 
-TRAPEZOID = [
-    ("Ei(-1)", 0, 1, 0),
-    ("Ei(-(1+i))", 0, 1, 1),
-    ("Ei(-(2.5-3i))", 0, 2.5, -3),
-    ("Ei(-1000)", 0, 1000, 0),
-    ("Ei(-(1000+500i))", 0, 1000, 500),
-    ("Ei(-(1e-7-500i))", 0, 1e-7, -500),
+GRID = [
     ("Ei_bar(1)", 1, 1, 0),
     ("Ei_bar(1+i)", 1, 1, 1),
-    ("Ei_bar(0.5+99.5i): 100000 steps", 1, 0.5, 99.5),
-    ("Ei_bar(1-250i): 251000 steps", 1, 1, -250),
-    ("Ei_bar(3+399i): 400000 steps", 1, 3, 399),
-    ("Ei_bar(1000)", 1, 1000, 0),
+    ("Ei_bar(2+10i)", 1, 2, 10),
+    ("Ei_bar(20-5i)", 1, 20, -5),
+    ("Ei_bar(0.05-0.5i)", 1, 0.05, -0.5),
 ]
 
 
@@ -152,13 +133,13 @@ def main():
     for what, choice, x, y in cases:
         x, y = float(x), float(y)
         value = exact(choice, x, y)
-        tol_re, tol_im = exact_tolerances(choice, x, y, value)
+        tol_re, tol_im = exact_tolerances(value)
         lines.append(row(what, choice, x, y, value, tol_re, tol_im))
     lines.append("#else\n")
     mp.dps = 20
-    for what, choice, x, y in TRAPEZOID:
+    for what, choice, x, y in GRID:
         x, y = float(x), float(y)
-        value, size = (trapezoid_ei_bar if choice else trapezoid_ei_minus_z)(x, y)
+        value, size = trapezoid_ei_bar(x, y)
         tol = mpf("1e-12") * size
         lines.append(row(what, choice, x, y, value, tol + format_tolerance(value.real),
                          tol + format_tolerance(value.imag)))

@@ -56,9 +56,39 @@ CASES = [
     (1, -2, 5, 0.5, 1, 1.7, "Pfaff's transformation, far from the disc"),
 ]
 
+# Cases of the certified routes: each part is shown within CERTIFIED of itself.
+CERTIFIED = 2e-8
+CERTIFIED_CASES = [
+    (1, 83, 29, 2, -1, 3, "polynomial far outside the disc"),
+    (1, -98.8, 24.6, -6.24, -3, 4, "polynomial, large terms"),
+    (1, 3, 0, 1, 1, 2, "-ln(1 - z)/z on the cut, from below"),
+    (1, 30, 0, 0.3, 1.7, 2.9, "on the cut, series at 1/z"),
+    (1, 1, 0, 0.5, 1.2, 3.3, "Gauss's sum at z = 1"),
+    (1, 1.2, 0.3, 0.7, 1.9, 3.1, "series at 1 - z"),
+    (1, 0.9, 0.2, 1, 1, 2, "series at 1 - z, c - a - b = 0"),
+    (1, 1.1, -0.2, 2, 3, 5, "series at 1 - z, c - a - b = 0, extrapolated in b"),
+    (1, 1.5, 0.5, 2.5, -1.3, 0.7, "series at 1 - 1/z"),
+    (1, -30, 10, 1.5, 3.5, 2.2, "series at 1/z, a - b = -2"),
+    (1, 95.176, 25.761, 1, 1, 2, "series at 1/z, a = b"),
+    (1, 0.2, 2, 3.3, -0.4, 1.1, "series at 1/(1 - z)"),
+    (1, 0, 40, 1, 1, 2, "series at 1/z, a = b, imaginary axis"),
+    (1, -2, 40, 1, 1, 2, "series at 1/z, top edge"),
+    (1, 0.5, 0.866, 1.5, 2.5, 4, "near exp(i pi/3): Taylor continuation"),
+    (1, 0.5, -0.866, -2.5, 3.7, -1.5, "near exp(-i pi/3): Taylor continuation"),
+    (1, 0.42, -0.91, 8.67, 0.5, 0.25, "Taylor continuation, large a"),
+    (1, 0.0000188, 40, 1, 0.0005928, 2.127386, "series at 1/z, a - b within 1e-3 of 1"),
+    (0, 0, -40, 5.5, 0, -7.358063, "wide series on the imaginary edge"),
+    (0, 1, 40, 3.8402984, 0, -0.000019, "wide series, c near 0"),
+    (0, -3, 39.5, 2.5, 0, -5.55, "Kummer's transformation, wide series near the top edge"),
+    (0, -68.80939, -39.11931, -0.000001, 0, -9.255935,
+     "Kummer's transformation, a part 6e-7 of the other"),
+]
+
 
 def value(choice, x, y, a, b, c):
     z = mpmath.mpc(x, y)
+    if choice and y == 0 and x > 1:  # on the cut: the limit from below
+        z = mpmath.mpc(x, -mpmath.mpf(10) ** -(mpmath.mp.dps + 20))
     return mpmath.hyp2f1(a, b, c, z) if choice else mpmath.hyp1f1(a, c, z)
 
 
@@ -89,7 +119,8 @@ def tolerance(choice, x, y, a, b, c, F):
 def main():
     lines = [header("generate_hyper.py").rstrip("\n"),
              "// {choice, Re z, Im z, a, b, c, what, {Re texts}, {Im texts}}"]
-    for choice, x, y, a, b, c, what in CASES:
+    certified = [case + (CERTIFIED,) for case in CERTIFIED_CASES]
+    for choice, x, y, a, b, c, what, *fixed in [case + () for case in CASES] + certified:
         v = value(choice, x, y, a, b, c)
         with mpmath.workdps(80):
             check = value(choice, x, y, a, b, c)
@@ -98,7 +129,7 @@ def main():
         if abs(im) < mpmath.mpf(10) ** -30 * abs(v):  # real values come out with a rounding-level
             im = mpmath.mpf(0)                         # imaginary part
         # The relative error allowed, to three digits, applies to each part.
-        allowed = mpmath.mpf("%.3g" % tolerance(choice, x, y, a, b, c, v))
+        allowed = mpmath.mpf("%.3g" % (fixed[0] if fixed else tolerance(choice, x, y, a, b, c, v)))
         lines.append("{%d, %s, %s, %s, %s, %s, %s, %s, %s}," % (
             choice, c_double(x), c_double(y), c_double(a), c_double(b), c_double(c),
             c_string(what), c_part(re, allowed * abs(re)), c_part(im, allowed * abs(im))))

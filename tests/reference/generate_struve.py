@@ -8,7 +8,9 @@ keep their digits), and scale is log10 of the prefactor times the integral
 of the integrand's modulus bound,
   2^(1-v) |w|^v / (sqrt(pi) G(v + 1/2)) Int_0^1 (1 - t^2)^(v - 1/2) cosh(bt) dt
   = (|w|/2)^v 0F1(; v + 1; b^2/4) / G(v + 1),  w = z (Hv) or iz (Lv), b = Im w,
-the yardstick of the trapezoid rule's absolute error."""
+the yardstick of the trapezoid rule's absolute error; the tests hold the
+shown texts to the contract of seven digits, so the scale serves only to
+keep the comparison within the extended range."""
 import random
 
 import mpmath
@@ -29,6 +31,15 @@ POINTS = [
     # edges of the admissible square and of the order
     (100, 100, 100), (100, -100, -100), (0, 100, 0), (0, 0, 100), (0.5, -100, 100), (50, 100, -100),
     (100, 1, 0), (100, 0.01, 0.01), (100, 1e-3, 0), (0, 1e-8, 0), (100, 1e-300, 0), (3, 1e-200, 1e-200),
+]
+POINTS += [
+    # small orders, where the old grid was wrong from the fourth digit
+    (0.553, 0.339, 19.122), (0.05, 3, 0), (0.05, -3, 1), (0.0002214, -98, -19),
+    # the tanh-sinh integral: large |z| where the series cancels
+    (0, 82.732691, -1.739938), (100, -95.38368, 0.0000013), (13.99545, 100, -0.000008),
+    (80.002476016007577, 73.824251314426164, 98.825084981510116), (86.5, 77.638301, 100),
+    # real z with an integer order: Lv(x) is real
+    (4, 74.171355, 0),
 ]
 POINTS += [(round(rng.uniform(0, 100), 3), round(rng.uniform(-100, 100), 3), round(rng.uniform(-100, 100), 3))
            for _ in range(10)]

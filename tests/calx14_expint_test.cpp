@@ -1,7 +1,8 @@
-// calx14: Ei(-z) and Ei_bar(z) against the exact functions within the
-// trapezoidal rule's error bound, and against the same trapezoidal sums
-// done in high precision digit for digit; the input ranges; a sweep of the
-// admissible range for well-formed texts.
+// calx14: Ei(-z) and Ei_bar(z) against the exact functions to seven digits
+// (the power series, the continued fractions and the certified grid), the
+// certified Ei_bar grid against the same trapezoidal sums done in high
+// precision digit for digit; the input ranges; a sweep of the admissible
+// range for well-formed texts.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -26,7 +27,7 @@ const ExpintCase exact_cases[] = {
 #undef EXPINT_EXACT
 };
 
-const ExpintCase trapezoid_cases[] = {
+const ExpintCase grid_cases[] = {
 #include "reference/expint_values.inc"
 };
 
@@ -42,14 +43,15 @@ void expect_matches(const ExpintCase& c)
     EXPECT_EQ(t.error, 0);
 }
 
-TEST(Expint, ExactFunctionsWithinTheRulesErrorBound)
+TEST(Expint, ExactFunctionsToSevenDigits)
 {
     for (const ExpintCase& c : exact_cases) expect_matches(c);
 }
 
-TEST(Expint, SameTrapezoidalSumsInHighPrecision)
+// Where the grid of Ei_bar is certified its texts are those of its sums.
+TEST(Expint, CertifiedGridShowsItsTrapezoidalSums)
 {
-    for (const ExpintCase& c : trapezoid_cases) expect_matches(c);
+    for (const ExpintCase& c : grid_cases) expect_matches(c);
 }
 
 TEST(Expint, TabulationRowsUseTheFixedWidthForm)

@@ -1,5 +1,6 @@
 // The incomplete beta calculator with a complex limit: displayed texts
-// against mpmath, its failure texts and its tabulation description.
+// against mpmath (the series and the continued fraction), its closed forms
+// and its tabulation description.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -66,31 +67,6 @@ TEST(Calx08, ConjugateLimitGivesTheConjugate)
     const ResultTexts lower = incomplete_beta(3.5, 7, 0.3, -0.4);
     EXPECT_EQ(upper.re, lower.re);
     EXPECT_EQ("-" + upper.im, lower.im);
-}
-
-// p = 500, q near 0: the turning point lies near 0.998 and the direct series
-// decays like 0.99^n, so 1000 terms are not enough. With |1 - z| > 1 beyond
-// the turning point the mirrored series diverges.
-TEST(Calx08, TermLimitGivesNotConverged)
-{
-    const double points[][4] = {{500, 0.001, 0.99, 0}, {1.3, 0.2, 0.43, 0.93}};
-    for (const auto& point : points) {
-        const ResultTexts texts = incomplete_beta(point[0], point[1], point[2], point[3]);
-        EXPECT_EQ(texts.re, "NOT CONVERGED");
-        EXPECT_EQ(texts.im, "NOT CONVERGED");
-        EXPECT_NE(texts.error, 0);
-    }
-}
-
-// B(0.5-0.5i; 500, 500) is about 9.0e-272 - 6.1e-154i, but on both sides of
-// the turning point the series' terms grow far above the sum (|w| (p+q)/(p+1)
-// is about 1.4): rather than rounding noise, "ERROR".
-TEST(Calx08, CancelledDigitsGiveError)
-{
-    const ResultTexts texts = incomplete_beta(500, 500, 0.5, -0.5);
-    EXPECT_EQ(texts.re, "ERROR");
-    EXPECT_EQ(texts.im, "ERROR");
-    EXPECT_NE(texts.error, 0);
 }
 
 TEST(Calx08, TabulationRowsUseTheFixedWidthForm)

@@ -86,20 +86,6 @@ TEST(Hyper, GaussClosedFormAtOne)
     }
 }
 
-// Outside the disc, right of Re z = 1, the damped Gauss series cannot tend
-// to F (after Pfaff's transformation as well, Re z' > 1 there); and between,
-// far from the disc, its passes do not settle within 2000 terms, nor left
-// of Re z = -1 where z/(z - 1) comes close to the unit circle.
-TEST(Hyper, GaussFailsWhereTheDampedSeriesCannotConverge)
-{
-    const double points[][2] = {{3, 2}, {1.5, 0}, {95.176, 25.761}, {0.5, 2}, {0, 40}, {-2, 40}};
-    for (const auto& p : points) {
-        evaluate(1, p[0], p[1], 1, 1, 2);
-        EXPECT_STREQ(result_re, "NOT CONVERGED") << p[0] << " " << p[1];
-        EXPECT_STREQ(result_im, "NOT CONVERGED") << p[0] << " " << p[1];
-    }
-}
-
 TEST(Hyper, CommandLineChecksC)
 {
     const CalxRun runs[] = {
@@ -135,7 +121,7 @@ TEST(Hyper, CommandLineChecksC)
 TEST(Hyper, SweepShowsOnlyResultTexts)
 {
     constexpr long double TOLERANCE = 5e-6;
-    const int max_failed[] = {0, 112}, max_off[] = {0, 2};
+    const int max_failed[] = {0, 0}, max_off[] = {0, 0};
     SweepTally tally[2];
     std::mt19937 generator(9);
     std::uniform_real_distribution<double> re(-100, 100), im(-40, 40), near(-3, 3), parameter(-10, 10);

@@ -52,41 +52,21 @@ long double scaled(const DecimalPart& part, double shift)
     return part.mantissa * std::pow(10.0L, static_cast<long double>(k));
 }
 
-// The error the algorithm allows, relative to the yardstick of the row (the
-// prefactor times the integral of |weight| cosh(Im(w) t)), from three sources:
-//  - the trapezoid rule at the weight's endpoint: (1 - t^2)^(v - 1/2) at
-//    t = 1 and sin(th)^(2v) at th = 0 are not smooth unless the exponent is
-//    a whole number, which limits the error to order h^(1 + v + 1/2)
-//    (t form, v >= 1/2) or h^(1 + 2v) (theta form), and to the regular h^2
-//    otherwise; the constant grows with |w|^2 through the derivatives of
-//    sin(wt), and with sqrt(v) as the weight narrows to width 1/sqrt(v)
-//    while its end value stays 1;
-//  - ln Gamma(v + 1/2) from real_lngamma_stirling, 2.5e-7 up to v = 1.5 and
-//    about 1/(1188 (v + 1/2)^9) beyond, a relative error of the prefactor;
-//  - rounding in the sum of up to 128598 samples, about 1e-16 per sample.
-double allowed_error(const StruveRow& row)
+// One unit of the seventh digit of a reference part (scaled as the part):
+// the shown text is the correctly rounded value or its neighbour. A part
+// below 1e-10 of the other may be shown as 0E+00, or as anything as small.
+long double allowed_error(const DecimalPart& part, long double scaled_part, long double larger)
 {
-    const double w_re = row.choice == 0 ? row.x : -row.y;
-    const double w_im = row.choice == 0 ? row.y : row.x;
-    double n = std::trunc((std::fabs(w_re) + 1) * 4000 / 3.141592653589793);
-    if (n < 2000) n = 2000;
-    const bool theta_form = row.v < 0.5;
-    const double h = theta_form ? 1.5707963267948966 / n : 1 / n;
-    const double singular = theta_form ? 2 * row.v : row.v - 0.5;
-    double order = 2;
-    if (singular != std::floor(singular)) order = std::fmin(2, 1 + singular);
-    const double w2 = w_re * w_re + w_im * w_im;
-    const double quadrature = 0.2 * std::pow(h, order) * (1 + w2) * std::sqrt(1 + row.v);
-    const double a = row.v + 0.5;
-    const double gamma = a <= 2 ? 2.5e-7 : 8.5e-4 / std::pow(a, 9) + 1e-15;
-    return quadrature + gamma + 1e-16 * n;
+    if (std::fabs(scaled_part) <= 1e-10L * larger) return 1e-10L * larger;
+    return std::fabs(scaled_part) * 1e-6L / std::fabs(part.mantissa) * 1.000001L;
 }
 
 // Every row, Hv and Lv: ordinary points, the real and imaginary axes of both
 // signs (for Lv the second quadrant too, where the principal z^v must be
 // kept), v = 0, 0.4999 / 0.5 (the two quadrature forms), the corners of the
-// square, v = 100, and tiny z whose values lie far below the double range.
-// The measured errors stay below a third of allowed_error.
+// square, v = 100, tiny z whose values lie far below the double range, small
+// orders and large |z| (the series and the tanh-sinh integral): every part
+// within one unit of its seventh digit.
 TEST(Calx07, MatchesMpmath)
 {
     for (const StruveRow& row : STRUVE_ROWS) {
@@ -94,25 +74,19 @@ TEST(Calx07, MatchesMpmath)
         DecimalPart re, im;
         ASSERT_TRUE(parse_text(texts.re, re)) << texts.re;
         ASSERT_TRUE(parse_text(texts.im, im)) << texts.im;
-        const double tolerance = allowed_error(row);
         const long double ref_re = scaled(row.re, row.scale);
         const long double ref_im = scaled(row.im, row.scale);
-        // the shown seven digits round each part by up to 5e-7 of itself
-        EXPECT_LE(std::fabs(scaled(re, row.scale) - ref_re), tolerance + 5.000001e-7L * std::fabs(ref_re))
+        const long double larger = std::fmax(std::fabs(ref_re), std::fabs(ref_im));
+        EXPECT_LE(std::fabs(scaled(re, row.scale) - ref_re), allowed_error(row.re, ref_re, larger))
             << "choice " << row.choice << " v=" << row.v << " z=(" << row.x << ", " << row.y << ") re " << texts.re;
-        EXPECT_LE(std::fabs(scaled(im, row.scale) - ref_im), tolerance + 5.000001e-7L * std::fabs(ref_im))
+        EXPECT_LE(std::fabs(scaled(im, row.scale) - ref_im), allowed_error(row.im, ref_im, larger))
             << "choice " << row.choice << " v=" << row.v << " z=(" << row.x << ", " << row.y << ") im " << texts.im;
     }
 }
 
 // Closed forms of order 1/2 on the positive real axis:
-// H(1/2)(x) = sqrt(2/(pi x)) (1 - cos x), L(1/2)(x) = sqrt(2/(pi x)) (cosh x - 1).
-// Order 1/2 takes the t form with weight 1, and the trapezoid sum of
-// sin(wt) over [0, 1] with step h exceeds the integral by the factor
-// 1 - (wh)^2/12 + O(h^4): w = x for Hv, where the grid has trunc((x + 1)
-// 4000/pi) intervals, and w = ix for Lv, where the grid follows Re w = 0 and
-// keeps 2000 intervals, so that Lv(1/2)(99.5) is 2e-4 too large. The test
-// checks the shown value against the closed form times that factor.
+// H(1/2)(x) = sqrt(2/(pi x)) (1 - cos x), L(1/2)(x) = sqrt(2/(pi x)) (cosh x - 1),
+// to seven digits; Lv of a real x is real.
 TEST(Calx07, HalfOrderClosedForms)
 {
     const long double pi = 3.14159265358979323846L;
@@ -120,17 +94,12 @@ TEST(Calx07, HalfOrderClosedForms)
         const long double root = std::sqrt(2 / (pi * x));
         const long double h_half = root * (1 - std::cos(static_cast<long double>(x)));
         const long double l_half = root * (std::cosh(static_cast<long double>(x)) - 1);
-        const long double n_h = std::fmax(2000, std::trunc((x + 1) * 4000 / pi));
-        const long double h_factor = 1 - std::pow(x / n_h, 2) / 12;
-        const long double l_factor = 1 + std::pow(x / 2000, 2) / 12;
         const ResultTexts h = evaluate_texts(calx07_definition, {0.5, x, 0}, 0);
         const ResultTexts l = evaluate_texts(calx07_definition, {0.5, x, 0}, 1);
-        EXPECT_NEAR(std::strtold(h.re.c_str(), nullptr) / (h_half * h_factor), 1, 6e-7) << "x = " << x << " " << h.re;
+        EXPECT_NEAR(std::strtold(h.re.c_str(), nullptr) / h_half, 1, 6e-7) << "x = " << x << " " << h.re;
         EXPECT_EQ(h.im, "0E+00");
-        EXPECT_NEAR(std::strtold(l.re.c_str(), nullptr) / (l_half * l_factor), 1, 6e-7) << "x = " << x << " " << l.re;
-        // Lv of a real x is real: the rotation by e^(-i pi 3/4) leaves only
-        // rounding in the imaginary part.
-        EXPECT_LT(std::fabs(std::strtold(l.im.c_str(), nullptr)), 1e-15L * l_half) << l.im;
+        EXPECT_NEAR(std::strtold(l.re.c_str(), nullptr) / l_half, 1, 6e-7) << "x = " << x << " " << l.re;
+        EXPECT_EQ(l.im, "0E+00");
     }
     EXPECT_EQ(evaluate_texts(calx07_definition, {0.5, 1, 0}, 1).re, "4.333157E-01");
 }
@@ -173,18 +142,15 @@ TEST(Calx07, InputRangesAndCommandLine)
     EXPECT_NE(out.find("   Re(Lv(z)) = 4.333157E-01\n"), std::string::npos) << out;
 }
 
-// The exponent guard: |Im w| beyond 4500 cannot be admitted by the input
-// ranges, but the evaluation itself refuses it with "ERROR".
-TEST(Calx07, ExponentGuardWritesError)
+// The grid's exponent guard: |Im w| beyond 4500 cannot be admitted by the
+// input ranges, but the grid itself refuses it.
+TEST(Calx07, GridExponentGuard)
 {
-    clear_result_buffers();
-    evaluate_struve(0.25, 0, 5000, false);
-    EXPECT_STREQ(result_re, "ERROR");
-    EXPECT_STREQ(result_im, "ERROR");
-    clear_result_buffers();
-    evaluate_struve(2, 5000, 0, true);
-    EXPECT_STREQ(result_re, "ERROR");
-    EXPECT_STREQ(result_im, "ERROR");
+    ExtComplex value, error;
+    ExtReal offset = 0;
+    EXPECT_FALSE(struve_value(0.25, 0, 5000, false, value, offset, error));
+    EXPECT_FALSE(struve_value(2, 5000, 0, true, value, offset, error));
+    EXPECT_TRUE(struve_value(2, 5, 1, true, value, offset, error));
 }
 
 // Random admissible inputs, and the corners, give well-formed number texts
