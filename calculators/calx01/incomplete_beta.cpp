@@ -35,12 +35,14 @@ namespace {
 
 constexpr ExtReal TOLERANCE = 1e-16L;  // of the sum, for the tail left out
 constexpr ExtReal DOUBLE_ROUNDING = 1.2e-16L;
+constexpr ExtReal EULER_SLOWEST_DISTANCE = 4e-4L;
 constexpr int TERM_LIMIT = 10000;
 constexpr ExtReal PRODUCT_BOUND = 4500;  // decimal logarithm of a term product
 constexpr ExtReal PREFACTOR_FLOOR = -4200;
 constexpr ExtReal DEFICIT_BOUND = 4200;
 
-enum class SeriesEnd { converged, failed };
+// at_limit: converging, but stopped by the term limit with its tail left out.
+enum class SeriesEnd { converged, at_limit, failed };
 
 // Where the series ends, and the bound on its error relative to its sum.
 struct SeriesResult {
@@ -83,10 +85,12 @@ ExtReal modulus(ExtReal re, ExtReal im)
 // shown from the sum anyway.
 bool tail_within(ExtReal tail, ExtReal re, ExtReal im)
 {
-    const ExtReal sum = modulus(re, im);
-    if (!(tail <= TOLERANCE * sum)) return false;
-    const ExtReal smaller = std::fabs(re) < std::fabs(im) ? std::fabs(re) : std::fabs(im);
-    return smaller == 0 || tail <= 1e-9L * smaller || tail <= 1e-21L * sum;
+    const ExtReal a = std::fabs(re);
+    const ExtReal b = std::fabs(im);
+    const ExtReal larger = a > b ? a : b;  // at least 1/sqrt 2 of the sum's modulus
+    const ExtReal smaller = a > b ? b : a;
+    if (!(tail <= TOLERANCE * larger)) return false;
+    return smaller == 0 || tail <= 1e-9L * smaller || tail <= 1e-21L * larger;
 }
 
 // sum_n (1 - b)_n y^n / (n! (a + n)), a = F + iE, b = D + iC.
@@ -119,17 +123,20 @@ SeriesResult beta_series(ExtReal F, ExtReal E, ExtReal D, ExtReal C, ExtReal y, 
         // and at least y, which the ratios approach from below once i is
         // well beyond |b|. The sum stops when that is below TOLERANCE of it,
         // or at the term limit with the tail it has then.
-        const ExtReal next_ratio =
-            y * modulus(N, E) * modulus(i + 1 - D, C) / ((i + 1) * modulus(N + 1, E));
-        ExtReal ratio = modulus(U, V);
+        const ExtReal next_ratio = y * std::sqrt((N * N + E * E) *
+                                                 ((i + 1 - D) * (i + 1 - D) + C * C) /
+                                                 ((N + 1) * (N + 1) + E * E)) / (i + 1);
+        ExtReal ratio = std::sqrt(U * U + V * V);
         if (next_ratio > ratio) ratio = next_ratio;
         if (y > ratio) ratio = y;
+        const ExtReal tail = ratio < 1 ? size * ratio / (1 - ratio) : HUGE_VALL;
+        const bool small_tail = tail_within(tail, S.re, S.im);
         const ExtReal error = series_error_bound(largest, i, size, ratio);
-        const bool small_tail =
-            tail_within(error - series_error_bound(largest, i, 0, 0), S.re, S.im);
-        if (small_tail || i >= TERM_LIMIT) {
+        if (small_tail) return {SeriesEnd::converged, relative_to(S, error)};
+        if (i >= TERM_LIMIT) {
+            // Stopped by the limit, with the tail it has then.
             if (!(ratio < 1)) return {SeriesEnd::failed, 0};
-            return {SeriesEnd::converged, relative_to(S, error)};
+            return {SeriesEnd::at_limit, relative_to(S, error)};
         }
     }
 }
@@ -230,7 +237,13 @@ SideEnd incomplete_beta_side(double p_re, double p_im, double q_re, double q_im,
     }
     // Where the terms have grown so far above their sum that rounding has
     // eaten its digits, Euler's form of the series is summed instead, with
-    // the further factor (1 - y)^b = e^(D ln(1 - y)) e^(i C ln(1 - y)).
+    // the further factor (1 - y)^b = e^(D ln(1 - y)) e^(i C ln(1 - y)). Its
+    // terms fall by y in the end as well: within 4e-4 of 1 its 100000 terms
+    // cannot reach 1e-15 of the sum, and it is not tried there after a series
+    // stopped by the term limit.
+    if (series.end == SeriesEnd::at_limit && 1 - y < EULER_SLOWEST_DISTANCE) {
+        return SideEnd::unreliable;
+    }
     ExtReal relative_error;
     if (!euler_beta_series({F, E}, {D, C}, {y, 0}, S, relative_error) ||
         !(relative_error <= SHOWN_RELATIVE_ERROR_LIMIT)) {
