@@ -5,7 +5,11 @@
 // exp(+-i pi/3) every argument has a modulus near 1; there, and wherever
 // the routes leave a larger error close to those points, the Taylor series
 // of the differential equation continues F from z0 = 1/2 +- 0.7i, where the
-// routes give F and F' = (ab/c) F(a+1,b+1;c+1;z0) quickly.
+// routes give F and F' = (ab/c) F(a+1,b+1;c+1;z0) quickly. Where all of
+// that stays short of seven digits (the connection formulas cancel when b
+// and c lie near 0 and a - b or c - a - b near an integer), the Taylor
+// series carries F and F' from +-0.6i to z in steps of at most half the
+// distance to the nearer of the singular points 0 and 1.
 #include "gauss_function.h"
 
 #include <cmath>
@@ -22,6 +26,18 @@ constexpr ExtReal LAST_RESORT_ARGUMENT = 0.995L;
 constexpr ExtReal CERTIFIED = 1e-11L;
 // The continuation serves points this close to its starting point.
 constexpr ExtReal CONTINUATION_REACH = 0.6L;
+// The share of the distance to the nearer singular point that one step of
+// the path covers, and the most steps taken.
+constexpr ExtReal PATH_STEP_SHARE = 0.5L;
+constexpr int PATH_STEP_LIMIT = 100;
+// The path starts at +-0.6i, where the single series at z and z/(z - 1)
+// (of moduli 0.6 and 0.51) give F and F' to a few units of the extended
+// format's precision.
+constexpr ExtReal PATH_START = 0.6L;
+// The distance from 1 at which the second path passes it.
+constexpr ExtReal PATH_WAYPOINT = 1.5L;
+// The relative error above which the path is tried.
+constexpr ExtReal PATH_WANTED = 5e-8L;
 constexpr int ROUTE_COUNT = sizeof(GAUSS_ROUTES) / sizeof(GAUSS_ROUTES[0]);
 
 bool better(const Estimate& candidate, bool have_best, const Estimate& best)
@@ -65,20 +81,77 @@ bool by_routes(ExtReal a, ExtReal b, ExtReal c, ExtComplex z, ExtReal smallest, 
     return found;
 }
 
-bool by_continuation(ExtReal a, ExtReal b, ExtReal c, ExtComplex z, Estimate& F)
+// F and F' at the starting point z0 of the continuations.
+bool at_start(ExtReal a, ExtReal b, ExtReal c, ExtComplex z0, Estimate& F0, Estimate& dF0)
 {
-    const ExtComplex z0 = {0.5L, z.im < 0 ? -0.7L : 0.7L};
-    const ExtComplex h = {z.re - z0.re, z.im - z0.im};
-    if (!(modulus(h) <= CONTINUATION_REACH)) return false;
-    Estimate F0;
     Estimate G0;
     if (!by_routes(a, b, c, z0, 0, LARGEST_ARGUMENT, F0) ||
         !by_routes(a + 1, b + 1, c + 1, z0, 0, LARGEST_ARGUMENT, G0)) {
         return false;
     }
     const ExtReal k = a * b / c;
-    const Estimate dF0 = {{k * G0.value.re, k * G0.value.im}, {std::fabs(k) * G0.error.re, std::fabs(k) * G0.error.im}};
-    return gauss_taylor_step(a, b, c, z0, F0, dF0, h, F);
+    dF0 = {{k * G0.value.re, k * G0.value.im}, {std::fabs(k) * G0.error.re, std::fabs(k) * G0.error.im}};
+    return true;
+}
+
+bool by_continuation(ExtReal a, ExtReal b, ExtReal c, ExtComplex z, Estimate& F)
+{
+    const ExtComplex z0 = {0.5L, z.im < 0 ? -0.7L : 0.7L};
+    const ExtComplex h = {z.re - z0.re, z.im - z0.im};
+    if (!(modulus(h) <= CONTINUATION_REACH)) return false;
+    Estimate F0;
+    Estimate dF0;
+    return at_start(a, b, c, z0, F0, dF0) && gauss_taylor_step(a, b, c, z0, F0, dF0, h, F);
+}
+
+// Continues F and F' from points[0] through the further points; F at the
+// last of them.
+bool along(ExtReal a, ExtReal b, ExtReal c, const ExtComplex* points, int count, Estimate& F)
+{
+    ExtComplex p = points[0];
+    Estimate Fp;
+    Estimate dFp;
+    if (!at_start(a, b, c, p, Fp, dFp)) return false;
+    int next_point = 1;
+    for (int step = 0; step < PATH_STEP_LIMIT; ++step) {
+        const ExtComplex target = points[next_point];
+        const ExtReal to_zero = modulus(p);
+        const ExtReal to_one = modulus({1 - p.re, -p.im});
+        const ExtReal reach = PATH_STEP_SHARE * (to_zero < to_one ? to_zero : to_one);
+        ExtComplex h = {target.re - p.re, target.im - p.im};
+        const ExtReal length = modulus(h);
+        const bool arrives = length <= reach;
+        if (arrives && next_point == count - 1) return gauss_taylor_step(a, b, c, p, Fp, dFp, h, F);
+        if (!arrives) h = {h.re * reach / length, h.im * reach / length};
+        Estimate F_next;
+        Estimate dF_next;
+        if (!gauss_taylor_step(a, b, c, p, Fp, dFp, h, F_next, &dF_next)) return false;
+        Fp = F_next;
+        dFp = dF_next;
+        p = arrives ? target : ExtComplex{p.re + h.re, p.im + h.im};
+        if (arrives) ++next_point;
+    }
+    return false;
+}
+
+// The better of two paths from +-0.6i to z, in the lower half plane for z
+// on the real axis (right of 1 that is the limit from below): the straight
+// one, and one by way of 1 -+ 1.5i, which keeps away from the growth of
+// the solution (1 - z)^(c-a-b) near 1 when c - a - b is negative.
+bool by_path(ExtReal a, ExtReal b, ExtReal c, ExtComplex z, Estimate& F)
+{
+    const ExtReal side = z.im > 0 ? 1 : -1;
+    const ExtComplex start = {0, side * PATH_START};
+    const ExtComplex straight[] = {start, z};
+    const ExtComplex around[] = {start, {1, side * PATH_WAYPOINT}, z};
+    Estimate G;
+    bool found = along(a, b, c, straight, 2, F);
+    if (found && relative_error(F) <= CERTIFIED) return true;
+    if (along(a, b, c, around, 3, G) && better(G, found, F)) {
+        F = G;
+        found = true;
+    }
+    return found;
 }
 
 // Gamma(c) Gamma(c-a-b) / (Gamma(c-a) Gamma(c-b)) for c - a - b > 0.
@@ -118,6 +191,11 @@ bool gauss_function(ExtReal a, ExtReal b, ExtReal c, ExtComplex z, Estimate& F)
         if (relative_error(F) <= CERTIFIED) return true;
     }
     if (by_continuation(a, b, c, z, G) && better(G, found, F)) {
+        F = G;
+        found = true;
+    }
+    if (found && relative_error(F) <= PATH_WANTED) return true;
+    if (by_path(a, b, c, z, G) && better(G, found, F)) {
         F = G;
         found = true;
     }
