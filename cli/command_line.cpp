@@ -78,10 +78,13 @@ std::string escaped(const std::string& text)
 // its length.
 std::string quoted(const std::string& text)
 {
-    if (text.size() <= QUOTED_LENGTH) return "'" + escaped(text) + "'";
+    if (text.size() <= QUOTED_LENGTH) return std::string("'") + escaped(text) + "'";
     std::size_t end = QUOTED_LENGTH;
     while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-    return "'" + escaped(text.substr(0, end)) + "'... (" + std::to_string(text.size()) + " bytes)";
+    std::string cut = "'";
+    cut += escaped(text.substr(0, end));
+    cut += "'... (" + std::to_string(text.size()) + " bytes)";
+    return cut;
 }
 
 std::string lower(std::string text)

@@ -8,7 +8,6 @@
 
 constexpr int MAX_INPUTS = 5;
 constexpr int RESULT_TEXT_SIZE = 100;  // 99 characters and the terminator
-constexpr int MAX_CHOICE_REPAINT = 5;  // the most rectangles a choice change repaints (calx13)
 
 struct Rect {
     int left, top, right, bottom;
@@ -18,21 +17,25 @@ struct Point {
     int x, y;
 };
 
+// The records below are written with designated initializers; a field with
+// a default may be left out.
+
 // One input box, in box order.
 struct InputDescription {
-    const char* label;          // painted left of the box, also in the empty-box message
-    const char* name;           // the input's name in the range message
-    double low, high;           // admissible range
-    bool low_open, high_open;   // an open end excludes its bound
-    const char* range_text;     // "0 < Re(z) <= 1000"
-    bool is_signed;             // the signed keystroke filter (a leading "-")
-    const char* initial_text;   // put into the box at start
-    bool dependent;             // enabled only while choice = 1
-    const char* disabled_text;  // shown while a dependent input is disabled
-    double disabled_value;      // its value then
-    const char* file_label;     // "   Re(z) = "
-    Point box;                  // top-left corner of the box in the client area
-    bool is_list;               // a drop-down list of "0" to "5"; the value is the index
+    const char* label;                // painted left of the box, also in the empty-box message
+    const char* name;                 // the input's name in the range message
+    double low, high;                 // admissible range
+    bool low_open = false;            // an open end excludes its bound
+    bool high_open = false;
+    const char* range_text;           // "0 < Re(z) <= 1000"
+    bool is_signed = false;           // the signed keystroke filter (a leading "-")
+    const char* initial_text;         // put into the box at start
+    bool dependent = false;           // enabled only while choice = 1
+    const char* disabled_text = "";  // shown while a dependent input is disabled
+    double disabled_value = 0;        // its value then
+    const char* file_label;           // "   Re(z) = "
+    Point box;                        // top-left corner of the box in the client area
+    bool is_list = false;             // a drop-down list of "0" to "5"; the value is the index
 };
 
 // A check of its own that a program runs after the range checks.
@@ -45,10 +48,10 @@ struct ExtraCheck {
 
 // One choosable varying component of a tabulation.
 struct TabulationVariable {
-    int input;           // the input box whose value varies
-    double lo, hi;       // admissible closed interval (the open interval of a fixed range)
-    bool snap_to_zero;   // grid values within a tenth of a step of 0 become 0
-    int column_re;       // the inputs whose values fill the first two columns
+    int input;                  // the input box whose value varies
+    double lo, hi;              // admissible closed interval (the open interval of a fixed range)
+    bool snap_to_zero = false;  // grid values within a tenth of a step of 0 become 0
+    int column_re;              // the inputs whose values fill the first two columns
     int column_im;
     int preamble[MAX_INPUTS];  // inputs listed above the table, -1 ends the list
 };
@@ -58,8 +61,8 @@ struct TabulationDescription {
     int variable_count;
     const char* default_min_text;
     const char* default_max_text;
-    bool fixed_range;      // the table spans the open interval (lo, hi) of the variable
-    bool enlarged_dialog;  // the taller dialog with the note on large N
+    bool fixed_range = false;      // the table spans the open interval (lo, hi) of the variable
+    bool enlarged_dialog = false;  // the taller dialog with the note on large N
 };
 
 // Where the window's controls stand (client coordinates).
@@ -80,23 +83,23 @@ struct CalcDefinition {
     Text title;                 // main-window title, also the single-instance key
     const InputDescription* inputs;
     int input_count;
-    bool has_choice_box;
+    bool has_choice_box = false;
     Text choice_label;
-    Rect choice_repaint[MAX_CHOICE_REPAINT];  // erased and repainted when the choice changes
-    int choice_repaint_count;
+    const Rect* choice_repaint = nullptr;  // erased and repainted when the choice changes
+    int choice_repaint_count = 0;
     Text titles[2];             // file title line per choice
     const char* result_lines[2][2];  // text-file labels per choice: real, imaginary
     const char* result_heads[2][2];  // spreadsheet column heads per choice
     Layout layout;
     Rect busy_rect;
     Point esc_line_origin;
-    bool topmost_during_calculation;
-    const ExtraCheck* extra_checks;
-    int extra_check_count;
+    bool topmost_during_calculation = false;
+    const ExtraCheck* extra_checks = nullptr;
+    int extra_check_count = 0;
     // Writes result_re and result_im from the input values (box order) and
     // the choice; sets calc_error on failure.
     void (*evaluate)(const double* values, int choice);
-    const TabulationDescription* tabulation;  // null where there is none
+    const TabulationDescription* tabulation = nullptr;  // null where there is none
     // Optional: true for inputs whose value is known without computing (a
     // series at its centre); evaluate then only writes it, and the window
     // shows it without the in-process notice.

@@ -101,7 +101,7 @@ TEST(BesselGuard, RandomPointsShowErrorOrAgreeWithMpmath)
         const int function =
             (row.calculator == 2 ? 0 : row.calculator == 3 ? 2 : row.calculator == 5 ? 4 : 6) + row.choice;
         const ResultTexts r = evaluate_texts(*definition_of(row.calculator), {row.v, row.x, row.y}, row.choice);
-        const std::string where = "v z: " + point_text({row.v, row.x, row.y}) + ": " + r.re + " " + r.im +
+        const std::string where = std::string("v z: ") + point_text({row.v, row.x, row.y}) + ": " + r.re + " " + r.im +
                                   " against " + row.re + " " + row.im;
         if (r.error) {
             tally[function].fail(where);

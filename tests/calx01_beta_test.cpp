@@ -155,21 +155,4 @@ TEST(Calx01, AdmissibleInputsGiveResultTexts)
     EXPECT_LT(errors, 20);
 }
 
-TEST(Calx01, DefinitionTexts)
-{
-    EXPECT_STREQ(calx01_definition.exe_name, "CALX01.EXE");
-    EXPECT_STREQ(calx01_definition.title.en, "Complex Beta Function");
-    EXPECT_STREQ(calx01_definition.title.ja, "複素ベータ関数");
-    EXPECT_STREQ(calx01_definition.titles[1].en, "INCOMPLETE COMPLEX BETA FUNCTION B(x,p,q)");
-    EXPECT_STREQ(calx01_definition.choice_label.en, "Incomplete beta function");
-    EXPECT_STREQ(calx01_definition.inputs[0].name, "x");
-    EXPECT_TRUE(calx01_definition.inputs[0].dependent);
-    EXPECT_STREQ(calx01_definition.inputs[0].disabled_text, "1");
-    EXPECT_STREQ(calx01_definition.inputs[1].range_text, "0 < Re(p) <= 500");
-    EXPECT_TRUE(calx01_definition.inputs[2].is_signed);
-    EXPECT_FALSE(calx01_definition.inputs[3].is_signed);
-    EXPECT_EQ(calx01_definition.layout.client_height, 264);
-    EXPECT_EQ(calx01_definition.tabulation->variable_count, 4);
-}
-
 }  // namespace

@@ -148,7 +148,7 @@ TEST(Calx02, RandomAdmissibleInputsGiveResultTexts)
         const double y = pick(-100, 100) * scale;
         const int choice = k % 2;
         const ResultTexts r = evaluate_texts(calx02_definition, {v, x, y}, choice);
-        const std::string where = "v z: " + point_text({v, x, y}) + " choice " + std::to_string(choice);
+        const std::string where = std::string("v z: ") + point_text({v, x, y}) + " choice " + std::to_string(choice);
         for (const std::string& text : {r.re, r.im}) {
             EXPECT_TRUE(is_number_text(text) || text == "+infinity" || text == "-infinity" ||
                         text == "ERROR")

@@ -121,7 +121,7 @@ TEST(Calx03, RandomAdmissibleInputsGiveResultTexts)
         const double v = pick(-100, 100) * scale;
         const double x = pick(0, 1000) * scale * (k % 10 == 0 ? 1 : 0.1);
         const double y = pick(-100, 100) * scale;
-        const std::string where = "v z: " + point_text({v, x, y});
+        const std::string where = std::string("v z: ") + point_text({v, x, y});
         const ResultTexts first = evaluate_texts(calx03_definition, {v, x, y}, 0);
         const ResultTexts second = evaluate_texts(calx03_definition, {v, x, y}, 1);
         for (const std::string& text : {first.re, first.im, second.re, second.im}) {

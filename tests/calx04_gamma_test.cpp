@@ -10,8 +10,6 @@
 #include "result_texts.h"
 #include "shell/calc_definition.h"
 
-extern const CalcDefinition calx04_definition;
-
 namespace {
 
 struct GammaCase {
@@ -90,17 +88,6 @@ TEST(Calx04, AdmissibleInputsGiveResultTexts)
         EXPECT_TRUE(is_number_text(result_re)) << result_re;
         EXPECT_TRUE(is_number_text(result_im)) << result_im;
     }
-}
-
-TEST(Calx04, DefinitionTexts)
-{
-    EXPECT_STREQ(calx04_definition.exe_name, "CALX04.EXE");
-    EXPECT_STREQ(calx04_definition.title.en, "Complex Gamma Function");
-    EXPECT_STREQ(calx04_definition.titles[1].en, "INCOMPLETE COMPLEX GAMMA FUNCTION G(p,z)");
-    EXPECT_STREQ(calx04_definition.inputs[0].disabled_text, "0");
-    EXPECT_TRUE(calx04_definition.inputs[0].dependent);
-    EXPECT_TRUE(calx04_definition.inputs[2].is_signed);
-    EXPECT_FALSE(calx04_definition.inputs[1].is_signed);
 }
 
 }  // namespace

@@ -198,7 +198,7 @@ TEST(ModifiedBessel, RandomAdmissibleInputsGiveResultOrFailureTexts)
         const double v = sign() * spread(100) * (unit(random) < 0.7 ? 0.1 : 1);
         const double x = spread(100) * (unit(random) < 0.7 ? 0.1 : 1);
         const double y = sign() * spread(100) * (unit(random) < 0.7 ? 0.1 : 1);
-        const std::string where = "v z: " + point_text({v, x, y});
+        const std::string where = std::string("v z: ") + point_text({v, x, y});
         std::complex<long double> values[2][2];  // [order v, v + 1][Iv, Kv]
         bool all_shown = true;
         for (bool for_k : {false, true}) {

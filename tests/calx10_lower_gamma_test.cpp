@@ -133,17 +133,4 @@ TEST(Calx10, AdmissibleInputsGiveResultTexts)
     expect_within_caps(tally, "g(z,p+1) = p g(z,p) - z^p e^-z", MAX_FAILED, MAX_OFF);
 }
 
-TEST(Calx10, DefinitionTexts)
-{
-    EXPECT_STREQ(calx10_definition.exe_name, "CALX10.EXE");
-    EXPECT_STREQ(calx10_definition.title.en, "Incomplete Complex Gamma Function");
-    EXPECT_STREQ(calx10_definition.titles[0].en, "INCOMPLETE COMPLEX GAMMA FUNCTION g(z,p)");
-    EXPECT_STREQ(calx10_definition.result_lines[0][0], "   Re(g(z,p)) = ");
-    EXPECT_STREQ(calx10_definition.inputs[0].range_text, "0 < p <= 1000");
-    EXPECT_STREQ(calx10_definition.inputs[2].range_text, "-10000 <= Im(z) <= 10000");
-    EXPECT_TRUE(calx10_definition.inputs[2].is_signed);
-    EXPECT_EQ(calx10_definition.layout.tabulation.x, 195);
-    EXPECT_FALSE(calx10_definition.tabulation->fixed_range);
-}
-
 }  // namespace

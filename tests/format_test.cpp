@@ -121,7 +121,10 @@ TEST(ExactInputText, WindowTextsKeepTheirFormOthersAreShownInFull)
         std::string text = coin(random) ? "-" : "";
         const int digits = length(random) + (text.empty() ? 1 : 0);
         const int point = std::uniform_int_distribution<int>(0, digits)(random);
-        for (int k = 0; k < digits; ++k) text += (k == point ? "." : "") + std::to_string(digit(random));
+        for (int k = 0; k < digits; ++k) {
+            if (k == point) text += '.';
+            text += std::to_string(digit(random));
+        }
         const double value = std::strtod(text.c_str(), nullptr);
         if (exact_input_text(value) != format_input_value(value)) {
             ADD_FAILURE() << text << ": " << exact_input_text(value) << " instead of " << format_input_value(value);

@@ -134,7 +134,8 @@ inline std::string point_text(std::initializer_list<double> values)
     char buffer[32];
     for (double value : values) {
         std::snprintf(buffer, sizeof buffer, "%.17g", value);
-        text += (text.empty() ? "" : " ") + std::string(buffer);
+        if (!text.empty()) text += ' ';
+        text += buffer;
     }
     return text;
 }

@@ -2,6 +2,7 @@
 // hypergeometric function F(a,b,c;z) for |Re z| <= 100, |Im z| <= 40 and
 // real |a|, |b|, |c| <= 10, c not 0 or a negative integer.
 #include <cstring>
+#include <iterator>
 
 #include "hypergeometric.h"
 #include "shell/calc_definition.h"
@@ -12,16 +13,18 @@ namespace {
 enum { RE_Z, IM_Z, A, B, C };
 
 const InputDescription inputs[] = {
-    {"Re(z):", "Re(z)", -100, 100, false, false, "-100 <= Re(z) <= 100", true, "", false, "", 0,
-     "   Re(z) = ", {55, 85}, false},
-    {"Im(z):", "Im(z)", -40, 40, false, false, "-40 <= Im(z) <= 40", true, "0", false, "", 0,
-     "   Im(z) = ", {212, 85}, false},
-    {"a:", "a", -10, 10, false, false, "-10 <= a <= 10", true, "", false, "", 0, "   a = ",
-     {55, 115}, false},
-    {"b:", "b", -10, 10, false, false, "-10 <= b <= 10", true, "", true, "", 0, "   b = ",
-     {212, 115}, false},
-    {"c:", "c", -10, 10, false, false, "-10 <= c <= 10", true, "", false, "", 0, "   c = ",
-     {55, 145}, false},
+    {.label = "Re(z):", .name = "Re(z)", .low = -100, .high = 100,
+     .range_text = "-100 <= Re(z) <= 100", .is_signed = true, .initial_text = "",
+     .file_label = "   Re(z) = ", .box = {55, 85}},
+    {.label = "Im(z):", .name = "Im(z)", .low = -40, .high = 40, .range_text = "-40 <= Im(z) <= 40",
+     .is_signed = true, .initial_text = "0", .file_label = "   Im(z) = ", .box = {212, 85}},
+    {.label = "a:", .name = "a", .low = -10, .high = 10, .range_text = "-10 <= a <= 10",
+     .is_signed = true, .initial_text = "", .file_label = "   a = ", .box = {55, 115}},
+    {.label = "b:", .name = "b", .low = -10, .high = 10, .range_text = "-10 <= b <= 10",
+     .is_signed = true, .initial_text = "", .dependent = true, .file_label = "   b = ",
+     .box = {212, 115}},
+    {.label = "c:", .name = "c", .low = -10, .high = 10, .range_text = "-10 <= c <= 10",
+     .is_signed = true, .initial_text = "", .file_label = "   c = ", .box = {55, 145}},
 };
 
 // c = 0, -1, -2, ... makes the denominators (c)_n vanish.
@@ -32,11 +35,11 @@ bool c_is_admissible(const double* values)
 }
 
 const ExtraCheck extra_checks[] = {
-    {c_is_admissible,
-     {"The numerical value c is not a minus integer, nor zero.",
-      "c の数値は 零、または、負の整数でないこと."},
-     {"Information", "お知らせ"},
-     C},
+    {.passes = c_is_admissible,
+     .message = {"The numerical value c is not a minus integer, nor zero.",
+                 "c の数値は 零、または、負の整数でないこと."},
+     .caption = {"Information", "お知らせ"},
+     .input = C},
 };
 
 // F(a,c;0) = F(a,b,c;0) = 1, the series' first term.
@@ -56,30 +59,34 @@ void evaluate(const double* values, int choice)
     evaluate_hypergeometric(values[RE_Z], values[IM_Z], values[A], values[B], values[C], choice == 1);
 }
 
+// Erased and repainted when the choice changes.
+const Rect choice_repaint[] = {{10, 8, 404, 52}};
+
 }  // namespace
 
 extern const CalcDefinition calx09_definition = {
-    "CALX09.EXE",
-    "hyper",
-    {"Confluent Complex Hypergeometric Function", "合流型複素超幾何関数"},
-    inputs,
-    5,
-    true,
-    {"Gauss type", "ガウス型"},
-    {{10, 8, 404, 52}},
-    1,
-    {{"CONFLUENT COMPLEX HYPERGEOMETRIC FUNCTION F(a,c;z)", "合流型複素超幾何関数 F(a,c;z)"},
-     {"GAUSS COMPLEX HYPERGEOMETRIC FUNCTION F(a,b,c;z)", "ガウス型複素超幾何関数 F(a,b,c;z)"}},
-    {{"   Re(F(a,c;z)) = ", "   Im(F(a,c;z)) = "}, {"   Re(F(a,b,c;z)) = ", "   Im(F(a,b,c;z)) = "}},
-    {{nullptr, nullptr}, {nullptr, nullptr}},  // no spreadsheet
-    {243, 175, 55, 212, 115, 30, {302, 205}, {15, 207}, {0, 0}},
-    {212, 145, 312, 165},
-    {0, 0},  // no Esc line: there is no tabulation
-    false,
-    extra_checks,
-    1,
-    evaluate,
-    nullptr,
-    at_origin,
-    true,  // the save dialog asks before replacing a file
+    .exe_name = "CALX09.EXE",
+    .short_name = "hyper",
+    .title = {"Confluent Complex Hypergeometric Function", "合流型複素超幾何関数"},
+    .inputs = inputs,
+    .input_count = std::size(inputs),
+    .has_choice_box = true,
+    .choice_label = {"Gauss type", "ガウス型"},
+    .choice_repaint = choice_repaint,
+    .choice_repaint_count = std::size(choice_repaint),
+    .titles = {{"CONFLUENT COMPLEX HYPERGEOMETRIC FUNCTION F(a,c;z)", "合流型複素超幾何関数 F(a,c;z)"},
+               {"GAUSS COMPLEX HYPERGEOMETRIC FUNCTION F(a,b,c;z)", "ガウス型複素超幾何関数 F(a,b,c;z)"}},
+    .result_lines = {{"   Re(F(a,c;z)) = ", "   Im(F(a,c;z)) = "},
+                     {"   Re(F(a,b,c;z)) = ", "   Im(F(a,b,c;z)) = "}},
+    .result_heads = {{nullptr, nullptr}, {nullptr, nullptr}},  // no spreadsheet
+    .layout = {.client_height = 243, .result_y = 175, .result_left_x = 55, .result_right_x = 212,
+               .button_column_y = 115, .button_spacing = 30, .calculation = {302, 205},
+               .choice_box = {15, 207}, .tabulation = {0, 0}},
+    .busy_rect = {212, 145, 312, 165},
+    .esc_line_origin = {0, 0},  // no Esc line: there is no tabulation
+    .extra_checks = extra_checks,
+    .extra_check_count = std::size(extra_checks),
+    .evaluate = evaluate,
+    .known_without_computing = at_origin,
+    .save_dialog_asks_overwrite = true,  // the save dialog asks before replacing a file
 };
