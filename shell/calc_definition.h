@@ -101,6 +101,9 @@ struct CalcDefinition {
     // series at its centre); evaluate then only writes it, and the window
     // shows it without the in-process notice.
     bool (*known_without_computing)(const double* values, int choice) = nullptr;
+    // The program's save dialog asks itself before replacing a file, so the
+    // shell does not ask a second time.
+    bool save_dialog_asks_overwrite = false;
 };
 
 // Program-wide shell state.

@@ -25,11 +25,6 @@ std::vector<std::string> result_file_lines(const CalcDefinition& definition)
     return lines;
 }
 
-bool save_dialog_asks_overwrite(const CalcDefinition& definition)
-{
-    return std::strcmp(definition.exe_name, "CALX09.EXE") == 0;
-}
-
 FileOutcome save_result_as_text(const CalcDefinition& definition)
 {
     if (result_re[0] == '\0' || result_im[0] == '\0') {
@@ -40,7 +35,7 @@ FileOutcome save_result_as_text(const CalcDefinition& definition)
     std::FILE* file = nullptr;
     std::string path;
     const FileOutcome chosen =
-        open_output_file(text_file_kind, save_dialog_asks_overwrite(definition), bytes, file, path);
+        open_output_file(text_file_kind, definition.save_dialog_asks_overwrite, bytes, file, path);
     if (chosen != FileOutcome::written) return chosen;
 
     show_wait_cursor(true);

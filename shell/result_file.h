@@ -12,10 +12,6 @@
 // choice and the texts in result_re and result_im, in the current language.
 std::vector<std::string> result_file_lines(const CalcDefinition& definition);
 
-// The hypergeometric program's save dialog asks itself before replacing a
-// file, so the shell does not ask a second time there.
-bool save_dialog_asks_overwrite(const CalcDefinition& definition);
-
 // The Save command: refuses when there is no result, lets the user choose a
 // .txt file through the checks of open_output_file, writes it and reports
 // the file's name, or reports that the write failed.

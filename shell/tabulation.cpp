@@ -172,7 +172,7 @@ FileOutcome tabulate(const CalcDefinition& definition, const TabulationRequest& 
     std::FILE* file = nullptr;
     std::string path;
     const FileOutcome chosen =
-        open_output_file(spreadsheet_kind, save_dialog_asks_overwrite(definition), bytes, file, path);
+        open_output_file(spreadsheet_kind, definition.save_dialog_asks_overwrite, bytes, file, path);
     if (chosen != FileOutcome::written) return chosen;
     // Without a buffer every row goes to the file whole or fails there: no
     // bytes stay pending that closing the file could add after a failure.

@@ -27,7 +27,7 @@ const ErfCase erf_cases[] = {
 void evaluate(double x, double y, int function)
 {
     clear_result_buffers();
-    erf_evaluate(x, y, function == 1);
+    evaluate_erf(x, y, function == 1);
 }
 
 class ErfTest : public ::testing::Test {

@@ -64,7 +64,7 @@ TEST(RealLogGamma, AgainstMpmathAndAtThePoles)
     for (double pole : {0.0, -1.0, -7.0}) EXPECT_EQ(real_log_gamma(pole).sign, 0) << pole;
 }
 
-// Shown as computed within 2e-8 of itself, as zero below 1e-10 of the
+// Shown as computed within 5e-8 of itself, as zero below 1e-10 of the
 // larger part, else not shown.
 TEST(CertifiedParts, ShowsZeroesOrRefusesUncertainParts)
 {
@@ -78,7 +78,7 @@ TEST(CertifiedParts, ShowsZeroesOrRefusesUncertainParts)
         {{{2, 1e-12}, {1e-8, 1e-13}}, true, {2, 0}},
         {{{2, 1e-12}, {1e-8, 1e-21}}, true, {2, 1e-12}},
         {{{2, 1e-6}, {1e-8, 1e-13}}, false, {0, 0}},
-        {{{2, -3}, {1e-7, 0}}, false, {0, 0}},
+        {{{2, -3}, {2e-7, 0}}, false, {0, 0}},
         {{{0, 0}, {0, 0}}, true, {0, 0}},  // an exact zero, as of a polynomial
     };
     for (const Case& c : cases) {

@@ -25,3 +25,17 @@ inline ExtReal part_or_zero(ExtReal part, ExtReal error, ExtReal other)
     if (error > OWN_DIGITS_ERROR * a && a + error <= ZERO_SHARE * std::fabs(other)) return 0;
     return part;
 }
+
+// contract_met, and every part above the zero share of the other known to
+// its own seventh digit, or small enough with its error to be shown as 0.
+inline bool all_digits_met(ExtComplex value, ExtComplex error)
+{
+    constexpr ExtReal OWN_DIGITS_ERROR = 5e-8L;
+    constexpr ExtReal ZERO_SHARE = 1e-10L;
+    const auto own = [](ExtReal part, ExtReal e, ExtReal other) {
+        return e <= OWN_DIGITS_ERROR * std::fabs(part) ||
+               std::fabs(part) + e <= ZERO_SHARE * std::fabs(other);
+    };
+    return contract_met(value, error) && own(value.re, error.re, value.im) &&
+           own(value.im, error.im, value.re);
+}

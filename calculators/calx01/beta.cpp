@@ -67,57 +67,79 @@ PartErrors complete_beta_errors(ExtComplex B, const ExtComplex* lg, const double
                        8 * DOUBLE_ROUNDING * std::sqrt(B.re * B.re + B.im * B.im));
 }
 
+// ln|B(p,q)| = X with the cosine Q and sine W of arg B(p,q), from the three
+// log-gammas lg of the arguments args: p, q and p + q rounded to a double.
+struct LogBeta {
+    ExtComplex lg[3];
+    double args[3][2];
+    ExtReal X;
+    double Q, W;
+};
+
+// false when a log-gamma fails.
+bool log_beta(double p_re, double p_im, double q_re, double q_im, LogBeta& B)
+{
+    const double pq_re = static_cast<double>(static_cast<ExtReal>(p_re) + q_re);
+    const double pq_im = static_cast<double>(static_cast<ExtReal>(p_im) + q_im);
+    B.args[0][0] = p_re;
+    B.args[0][1] = p_im;
+    B.args[1][0] = q_re;
+    B.args[1][1] = q_im;
+    B.args[2][0] = pq_re;
+    B.args[2][1] = pq_im;
+    for (int k = 0; k < 3; ++k) {
+        if (!complex_lngamma(B.args[k][0], B.args[k][1], B.lg[k])) return false;
+    }
+    B.X = B.lg[0].re + B.lg[1].re - B.lg[2].re;
+
+    // cos and sin of b + d, then of b + d - f.
+    const double b = static_cast<double>(B.lg[0].im);
+    const double d = static_cast<double>(B.lg[1].im);
+    const double f = static_cast<double>(B.lg[2].im);
+    const double cr = dcos(b) * dcos(d) - dsin(d) * dsin(b);
+    const double ci = dsin(d) * dcos(b) + dcos(d) * dsin(b);
+    B.Q = cr * dcos(f) + ci * dsin(f);
+    B.W = -cr * dsin(f) + ci * dcos(f);
+    return true;
+}
+
+// B(p,q) written as the two result texts; a failed log-gamma writes "ERROR"
+// and sets calc_error.
+void write_beta(double p_re, double p_im, double q_re, double q_im)
+{
+    LogBeta B;
+    if (!log_beta(p_re, p_im, q_re, q_im, B)) {
+        calc_error = 1;
+        write_failure("ERROR");
+        return;
+    }
+    write_scaled_part(result_re, B.X, B.Q);
+    write_scaled_part(result_im, B.X, B.W);
+}
+
 }  // namespace
 
-void beta_evaluate(double p_re, double p_im, double q_re, double q_im, double x)
+void evaluate_beta(double x, double p_re, double p_im, double q_re, double q_im)
 {
     if (x == 0) {
         std::strcpy(result_re, zero_text());
         std::strcpy(result_im, zero_text());
     } else if (x < 1) {
-        incomplete_beta_evaluate(p_re, p_im, q_re, q_im, x);
+        evaluate_incomplete_beta(x, p_re, p_im, q_re, q_im);
     } else {
-        beta_complete(p_re, p_im, q_re, q_im, false, nullptr);
+        write_beta(p_re, p_im, q_re, q_im);
     }
 }
 
-void beta_complete(double p_re, double p_im, double q_re, double q_im, bool keep,
-                   ExtComplex* kept, PartErrors* kept_errors)
+bool complete_beta(double p_re, double p_im, double q_re, double q_im, ExtComplex& value,
+                   PartErrors& errors)
 {
-    ExtComplex lg_p, lg_q, lg_pq;
-    const double pq_re = static_cast<double>(static_cast<ExtReal>(p_re) + q_re);
-    const double pq_im = static_cast<double>(static_cast<ExtReal>(p_im) + q_im);
-    if (!complex_lngamma(p_re, p_im, lg_p) || !complex_lngamma(q_re, q_im, lg_q) ||
-        !complex_lngamma(pq_re, pq_im, lg_pq)) {
-        calc_error = 1;
-        write_failure("ERROR");
-        return;
+    LogBeta B;
+    if (!log_beta(p_re, p_im, q_re, q_im, B) || B.X < -KEEP_BOUND || B.X > KEEP_BOUND) {
+        return false;
     }
-    const ExtReal X = lg_p.re + lg_q.re - lg_pq.re;
-
-    // cos and sin of b + d, then of b + d - f.
-    const double b = static_cast<double>(lg_p.im);
-    const double d = static_cast<double>(lg_q.im);
-    const double f = static_cast<double>(lg_pq.im);
-    const double cr = dcos(b) * dcos(d) - dsin(d) * dsin(b);
-    const double ci = dsin(d) * dcos(b) + dcos(d) * dsin(b);
-    const double Q = cr * dcos(f) + ci * dsin(f);
-    const double W = -cr * dsin(f) + ci * dcos(f);
-
-    if (keep) {
-        if (X < -KEEP_BOUND || X > KEEP_BOUND) {
-            calc_error = 1;
-            return;
-        }
-        const ExtReal magnitude = ext_exp(X);
-        *kept = {Q * magnitude, W * magnitude};
-        if (kept_errors) {
-            const ExtComplex lg[3] = {lg_p, lg_q, lg_pq};
-            const double args[3][2] = {{p_re, p_im}, {q_re, q_im}, {pq_re, pq_im}};
-            *kept_errors = complete_beta_errors(*kept, lg, args, X);
-        }
-        return;
-    }
-    write_scaled_part(result_re, X, Q);
-    write_scaled_part(result_im, X, W);
+    const ExtReal magnitude = ext_exp(B.X);
+    value = {B.Q * magnitude, B.W * magnitude};
+    errors = complete_beta_errors(value, B.lg, B.args, B.X);
+    return true;
 }

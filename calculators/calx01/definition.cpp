@@ -36,7 +36,7 @@ const TabulationDescription tabulation = {variables, 4, "1", "11", false, false}
 // so B(1,p,q) = B(p,q) is computed as the complete function.
 void evaluate(const double* values, int)
 {
-    beta_evaluate(values[RE_P], values[IM_P], values[RE_Q], values[IM_Q], values[X]);
+    evaluate_beta(values[X], values[RE_P], values[IM_P], values[RE_Q], values[IM_Q]);
 }
 
 }  // namespace

@@ -190,8 +190,9 @@ SideEnd finish_side(double p_re, double p_im, double q_re, double q_im, bool mir
     }
     ExtComplex B;
     PartErrors B_errors;
-    beta_complete(p_re, p_im, q_re, q_im, true, &B, &B_errors);
-    if (calc_error || v.f > DEFICIT_BOUND) return SideEnd::failed;
+    if (!complete_beta(p_re, p_im, q_re, q_im, B, B_errors) || v.f > DEFICIT_BOUND) {
+        return SideEnd::failed;
+    }
     SideValue result = subtracted(B, B_errors, v);
     if (!parts_certified({result.H, result.J}, result.errors)) {
         if (!beta_small_argument(p_re, p_im, q_re, q_im, B, B_errors)) return SideEnd::unreliable;
@@ -242,7 +243,7 @@ SideEnd incomplete_beta_side(double p_re, double p_im, double q_re, double q_im,
 
 }  // namespace
 
-void incomplete_beta_evaluate(double p_re, double p_im, double q_re, double q_im, double x)
+void evaluate_incomplete_beta(double x, double p_re, double p_im, double q_re, double q_im)
 {
     // The series converges fastest on the side of the turning point.
     const double mp = std::sqrt(p_re * p_re + p_im * p_im);

@@ -25,7 +25,7 @@ const TabulationDescription tabulation = {variables, 2, "1", "11", false, false}
 
 void evaluate(const double* values, int choice)
 {
-    gamma_evaluate(values[P], values[RE_Z], values[IM_Z], choice == 1);
+    evaluate_gamma(values[P], values[RE_Z], values[IM_Z], choice == 1);
 }
 
 }  // namespace

@@ -152,18 +152,9 @@ bool write_series_difference(ExtComplex w, ExtComplex s, const PowerFactor& f, E
     return true;
 }
 
-}  // namespace
-
-void gamma_evaluate(double p, double x, double y, bool incomplete)
-{
-    if (!incomplete || p == 0) {
-        gamma_write_result(x, y, false, nullptr);
-    } else {
-        incomplete_gamma_evaluate(p, x, y);
-    }
-}
-
-void gamma_write_result(double x, double y, bool keep, ExtComplex* kept)
+// G(x + iy) from ln G(z), written as the two result texts; a failed
+// log-gamma writes "ERROR" and sets calc_error.
+void write_gamma(double x, double y)
 {
     ExtComplex lngamma = {0, 0};
     if (!complex_lngamma(x, y, lngamma)) {
@@ -171,16 +162,23 @@ void gamma_write_result(double x, double y, bool keep, ExtComplex* kept)
         write_failure("ERROR");
         return;
     }
-    if (keep) {
-        *kept = lngamma;
-        return;
-    }
     const double angle = static_cast<double>(lngamma.im);
     write_scaled_part(result_re, lngamma.re, dcos(angle));
     write_scaled_part(result_im, lngamma.re, dsin(angle));
 }
 
-void incomplete_gamma_evaluate(double p_in, double x_in, double y_in)
+}  // namespace
+
+void evaluate_gamma(double p, double x, double y, bool incomplete)
+{
+    if (!incomplete || p == 0) {
+        write_gamma(x, y);
+    } else {
+        evaluate_incomplete_gamma(p, x, y);
+    }
+}
+
+void evaluate_incomplete_gamma(double p_in, double x_in, double y_in)
 {
     const ExtReal p = p_in;
     const ExtReal x = x_in;

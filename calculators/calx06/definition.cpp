@@ -24,7 +24,7 @@ const TabulationDescription tabulation = {variables, 2, "2", "12", false, false}
 
 void evaluate(const double* values, int choice)
 {
-    zeta_evaluate(values[RE_Z], values[IM_Z], values[A], choice == 1);
+    evaluate_zeta(values[A], values[RE_Z], values[IM_Z], choice == 1);
 }
 
 }  // namespace

@@ -182,7 +182,7 @@ void zeta_write_result(ExtReal re, ExtReal im)
     write_scaled_part(result_im, 0, im);
 }
 
-void zeta_evaluate(double x, double y, double a, bool derivative)
+void evaluate_zeta(double a, double x, double y, bool derivative)
 {
     if (y == 0 && (x == 0 || x == 1)) {
         if (x == 1) {

@@ -7,7 +7,7 @@
 // Z(z,a) when `derivative` is false, dZ(z,a)/dz otherwise; the closed forms
 // at z = 0 and z = 1, the Euler-Maclaurin sums elsewhere. Writes result_re
 // and result_im; sets calc_error to 2 when the corrections do not settle.
-void zeta_evaluate(double x, double y, double a, bool derivative);
+void evaluate_zeta(double a, double x, double y, bool derivative);
 
 // The two Euler-Maclaurin summations; each ends by writing the result.
 void zeta_sum(double sigma, double tau, double a);

@@ -21,7 +21,6 @@
 
 #include "calculators/hypergeometric_common/real_log_gamma.h"
 #include "xmath/complex_ops.h"
-#include "xmath/kernel.h"
 
 namespace {
 

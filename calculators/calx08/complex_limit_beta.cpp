@@ -170,7 +170,7 @@ Failure complex_limit_beta_side(double p, double q, double x, double y, bool mir
 
 }  // namespace
 
-void complex_limit_beta_evaluate(double p, double q, double x, double y)
+void evaluate_complex_limit_beta(double p, double q, double x, double y)
 {
     if (x == 0 && y == 0) {
         std::strcpy(result_re, zero_text());

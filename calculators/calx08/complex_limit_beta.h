@@ -3,7 +3,7 @@
 #pragma once
 
 // B(x + iy, p, q); zero texts when x = y = 0, else complex_limit_beta_compute.
-void complex_limit_beta_evaluate(double p, double q, double x, double y);
+void evaluate_complex_limit_beta(double p, double q, double x, double y);
 
 // Writes both result texts of B(x + iy, p, q), or "ERROR" / "NOT CONVERGED"
 // in both.

@@ -29,7 +29,7 @@ const TabulationDescription tabulation = {variables, 2, "", "", true, false};
 
 void evaluate(const double* values, int)
 {
-    complex_limit_beta_evaluate(values[P], values[Q], values[RE_Z], values[IM_Z]);
+    evaluate_complex_limit_beta(values[P], values[Q], values[RE_Z], values[IM_Z]);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 
 #include <cmath>
 
-#include "wide_real.h"
+#include "xmath/wide_real.h"
 #include "xmath/kernel.h"
 
 namespace {

@@ -53,7 +53,7 @@ void evaluate(const double* values, int choice)
         std::strcpy(result_im, "0E+00");
         return;
     }
-    hyper_evaluate(values[RE_Z], values[IM_Z], values[A], values[B], values[C], choice == 1);
+    evaluate_hypergeometric(values[RE_Z], values[IM_Z], values[A], values[B], values[C], choice == 1);
 }
 
 }  // namespace
@@ -81,4 +81,5 @@ extern const CalcDefinition calx09_definition = {
     evaluate,
     nullptr,
     at_origin,
+    true,  // the save dialog asks before replacing a file
 };

@@ -252,7 +252,7 @@ ExtComplex gauss(double x, double y, ExtReal a, ExtReal b, ExtReal c)
 
 }  // namespace
 
-void hyper_evaluate(double x, double y, double a, double b, double c, bool gauss_type)
+void evaluate_hypergeometric(double x, double y, double a, double b, double c, bool gauss_type)
 {
     const ExtComplex F = gauss_type ? gauss(x, y, a, b, c) : confluent(x, y, a, c);
     const bool closed_form = a == c || (gauss_type && b == c);

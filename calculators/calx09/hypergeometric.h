@@ -7,4 +7,4 @@
 // is set, at z = x + iy != 0; a value that no route certifies to seven
 // digits (F(a,b,c;1) where the series diverges) sets calc_error and writes
 // "NOT CONVERGED".
-void hyper_evaluate(double x, double y, double a, double b, double c, bool gauss);
+void evaluate_hypergeometric(double x, double y, double a, double b, double c, bool gauss);

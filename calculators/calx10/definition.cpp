@@ -25,7 +25,7 @@ const TabulationDescription tabulation = {variables, 2, "1", "11", false, false}
 
 void evaluate(const double* values, int)
 {
-    lower_gamma_evaluate(values[RE_Z], values[IM_Z], values[P]);
+    evaluate_lower_gamma(values[P], values[RE_Z], values[IM_Z]);
 }
 
 }  // namespace

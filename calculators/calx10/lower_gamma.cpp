@@ -128,17 +128,17 @@ bool write_difference(ExtReal a, ExtReal a_error, ExtReal c, const ExtComplex& G
 
 }  // namespace
 
-void lower_gamma_evaluate(double x, double y, double p)
+void evaluate_lower_gamma(double p, double x, double y)
 {
     if (x == 0 && y == 0) {
         std::strcpy(result_re, zero_text());
         std::strcpy(result_im, zero_text());
         return;
     }
-    lower_gamma_compute(x, y, p);
+    lower_gamma_compute(p, x, y);
 }
 
-void lower_gamma_compute(double x_in, double y_in, double p_in)
+void lower_gamma_compute(double p_in, double x_in, double y_in)
 {
     const ExtReal x = x_in;
     const ExtReal y = y_in;

@@ -3,7 +3,7 @@
 #pragma once
 
 // g(x + iy, p); zero texts when x = y = 0, else lower_gamma_compute.
-void lower_gamma_evaluate(double x, double y, double p);
+void evaluate_lower_gamma(double p, double x, double y);
 
 // Writes both result texts of g(x + iy, p), or "NOT CONVERGED" in both.
-void lower_gamma_compute(double x, double y, double p);
+void lower_gamma_compute(double p, double x, double y);

@@ -25,7 +25,7 @@ const TabulationDescription tabulation = {variables, 2, "1", "11", false, false}
 
 void evaluate(const double* values, int)
 {
-    polygamma_evaluate(static_cast<int>(values[K]), values[RE_Z], values[IM_Z]);
+    evaluate_polygamma(static_cast<int>(values[K]), values[RE_Z], values[IM_Z]);
 }
 
 }  // namespace

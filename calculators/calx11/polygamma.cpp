@@ -136,7 +136,7 @@ void polygamma_shifted(int k, double x, double y)
 
 }  // namespace
 
-void polygamma_evaluate(int k, double x, double y)
+void evaluate_polygamma(int k, double x, double y)
 {
     if (k == 0) {
         digamma_shifted(x, y);

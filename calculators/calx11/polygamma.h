@@ -4,4 +4,4 @@
 
 // The digamma function for k = 0, the polygamma function of order k
 // otherwise; writes result_re and result_im.
-void polygamma_evaluate(int k, double x, double y);
+void evaluate_polygamma(int k, double x, double y);

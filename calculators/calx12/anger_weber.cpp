@@ -192,37 +192,52 @@ void evaluate_anger_weber(double v, double x, double y, bool weber)
         return;
     }
     const GuardedComplex series = anger_weber_series(v, x, y, weber);
-    const bool series_shown = anger_weber_shown(series);
-    GuardedComplex shown = series;
-    // The grid goes first wherever it can be certified. Its leading error
-    // term tells beforehand where it cannot, and so does the size of the
-    // value: the samples near t = 0 and t = pi are of size 1, and their
-    // rounding alone, 4e-19 of them, passes the shown limit of a value below
-    // TOO_SMALL_FOR_GRID.
+    const bool series_complete = all_digits_met(series.value, series.error);
+    // The candidates in the order they are preferred: the grid (the
+    // specified route) first wherever it is certified, then the series, the
+    // grid with its end correction and the series in the wide arithmetic.
+    // The first whose every part has its own seven digits is shown, else the
+    // first that meets the contract (a part below 1e-6 of the other then
+    // only has to be small beside it).
+    GuardedComplex candidates[4];
+    int count = 0;
+    // The grid's leading error term tells beforehand where it cannot be
+    // certified, and so does the size of the value: the samples near t = 0
+    // and t = pi are of size 1, and their rounding alone, 4e-19 of them,
+    // passes the shown limit of a value below TOO_SMALL_FOR_GRID.
     const ExtReal h = BESSEL_PI / trapezoid_intervals({v, x, y});
     const ExtComplex leading = end_correction(v, x, y, weber, h);
     const ExtReal larger = std::max(std::fabs(series.value.re), std::fabs(series.value.im));
     const bool grid_may_pass =
-        !series_shown ||
+        !series_complete ||
         (larger >= TOO_SMALL_FOR_GRID &&
          anger_weber_shown({series.value, {std::fabs(leading.re), std::fabs(leading.im)}}));
+    AngerWeberGrid grid{};
     if (grid_may_pass) {
-        const AngerWeberGrid grid = anger_weber_grid(v, x, y, weber);
-        const GuardedComplex plain = plain_anger_weber(grid);
-        if (anger_weber_shown(plain)) {
-            shown = plain;
-        } else if (!series_shown) {
-            shown = corrected_anger_weber(grid, v, x, y, weber);
-        }
+        grid = anger_weber_grid(v, x, y, weber);
+        candidates[count++] = plain_anger_weber(grid);
     }
+    candidates[count++] = series;
+    if (grid_may_pass) candidates[count++] = corrected_anger_weber(grid, v, x, y, weber);
+    const auto complete = [](const GuardedComplex& c) { return all_digits_met(c.value, c.error); };
+    const GuardedComplex* shown = nullptr;
+    for (int i = 0; i < count && !shown; ++i)
+        if (complete(candidates[i])) shown = &candidates[i];
+    if (!shown) {
+        // Where the terms cancel beyond the extended precision.
+        candidates[count++] = anger_weber_wide_series(v, x, y, weber);
+        if (complete(candidates[count - 1])) shown = &candidates[count - 1];
+    }
+    for (int i = 0; i < count && !shown; ++i)
+        if (anger_weber_shown(candidates[i])) shown = &candidates[i];
     // Where no route certifies both parts the calculation fails: "ERROR" in
     // both texts, the sound part included, as for every failure.
-    if (!anger_weber_shown(shown)) {
+    if (!shown) {
         calc_error = 1;
         write_failure("ERROR");
         return;
     }
-    const ExtComplex value = shown.value;
-    write_scaled_part(result_re, 0, part_or_zero(value.re, shown.error.re, value.im));
-    write_scaled_part(result_im, 0, part_or_zero(value.im, shown.error.im, value.re));
+    const ExtComplex value = shown->value;
+    write_scaled_part(result_re, 0, part_or_zero(value.re, shown->error.re, value.im));
+    write_scaled_part(result_im, 0, part_or_zero(value.im, shown->error.im, value.re));
 }

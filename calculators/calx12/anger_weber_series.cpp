@@ -21,11 +21,13 @@
 #include "calculators/bessel_common/quadrature.h"
 #include "xmath/complex_ops.h"
 #include "xmath/double_math.h"
+#include "xmath/wide_real.h"
 
 namespace {
 
 constexpr ExtReal UNIT_ROUNDING = 0x1p-64L;
 constexpr ExtReal SERIES_TOLERANCE = 1e-22L;
+constexpr ExtReal WIDE_SERIES_TOLERANCE = 1e-40L;
 constexpr ExtReal EXT_PI = 3.14159265358979323846L;
 
 // The relative error of reduced_sin_pi and reduced_cos_pi: the rounding of
@@ -94,14 +96,84 @@ SeriesSum ascending_sum(ExtReal a, ExtReal c, ExtComplex w, double v)
     return {sum, {bound, bound}};
 }
 
-}  // namespace
+// One rounding unit of the wide arithmetic, with room: 2^-120.
+constexpr ExtReal WIDE_UNIT_ROUNDING = 0x1p-120L;
 
-GuardedComplex anger_weber_series(double v, double x, double y, bool weber)
+struct WideComplex {
+    WideReal re;
+    WideReal im;
+};
+
+WideComplex wide_mul(WideComplex a, WideComplex b)
 {
-    const ExtReal a = 0.5L * v;
-    const ExtComplex w = {0.5L * x, 0.5L * y};
-    const SeriesSum s1 = ascending_sum(a, 0, w, v);
-    const SeriesSum s2 = ascending_sum(a, 0.5L, w, v);
+    return {a.re * b.re + -(a.im * b.im), a.re * b.im + a.im * b.re};
+}
+
+ExtReal wide_modulus(WideComplex a)
+{
+    return std::sqrt(a.re.hi * a.re.hi + a.im.hi * a.im.hi);
+}
+
+// ascending_sum in the wide arithmetic: the powers of w and the
+// denominators exact, every rounding 2^-120 or below.
+SeriesSum wide_ascending_sum(ExtReal a, ExtReal c, ExtReal wx, ExtReal wy, double v)
+{
+    // -w^2, exact: w = z/2 holds the halves of two doubles.
+    const WideReal xx = exact_product(wx, wx);
+    const WideReal yy = exact_product(wy, wy);
+    const WideReal xy = exact_product(wx, wy);
+    const WideComplex minus_w2 = {yy + -xx, -(xy * 2.0L)};
+    const ExtReal w2_size = wx * wx + wy * wy;
+
+    const double twice_start = c == 0 ? v : v - 1;
+    const bool starts_late = dfloor(twice_start / 2) == twice_start / 2 && !(c == 0 && v == 0) &&
+                             !(c != 0 && std::fabs(v) == 1);
+    int k0 = 0;
+    WideReal coefficient;
+    int power_of_w;
+    if (starts_late) {
+        k0 = static_cast<int>(std::fabs(a) - c);
+        power_of_w = static_cast<int>(std::fabs(v));
+        coefficient = {k0 % 2 == 0 ? 1.0L : -1.0L, 0};
+        for (int j = 2; j <= power_of_w; ++j) coefficient = coefficient / static_cast<ExtReal>(j);
+    } else if (c == 0) {
+        power_of_w = 0;
+        coefficient = {a == 0 ? 1 : reduced_sin_pi(static_cast<double>(a)) / (EXT_PI * a), 0};
+    } else {
+        power_of_w = 1;
+        coefficient = {std::fabs(v) == 1 ? 1
+                                         : reduced_cos_pi(static_cast<double>(a)) /
+                                               (EXT_PI * (0.25L - a * a)),
+                       0};
+    }
+    WideComplex term = {coefficient, {0, 0}};
+    const WideComplex w = {{wx, 0}, {wy, 0}};
+    for (int j = 0; j < power_of_w; ++j) term = wide_mul(term, w);
+    ExtReal size = wide_modulus(term);
+    WideComplex sum = term;
+    ExtReal size_sum = size;
+    ExtReal weighted = size * (power_of_w + 1);
+    int steps = power_of_w + 1;
+    for (int k = k0 + 1;; ++k) {
+        const WideReal denominator = exact_product(k + c + a, k + c - a);
+        term = wide_mul(term, {minus_w2.re / denominator, minus_w2.im / denominator});
+        size = wide_modulus(term);
+        ++steps;
+        sum = {sum.re + term.re, sum.im + term.im};
+        size_sum += size;
+        weighted += steps * size;
+        const bool falling = k > std::fabs(a) + 1 && 2 * w2_size < std::fabs(denominator.hi);
+        if (falling && size <= WIDE_SERIES_TOLERANCE * size_sum) break;
+    }
+    const ExtReal bound = WIDE_UNIT_ROUNDING * (6 * weighted + (steps + 1) * size_sum) + size;
+    // The sum rounded to an extended real adds half a unit of it.
+    const ExtComplex value = {sum.re.hi + sum.re.lo, sum.im.hi + sum.im.lo};
+    return {value, {bound + UNIT_ROUNDING * std::fabs(value.re), bound + UNIT_ROUNDING * std::fabs(value.im)}};
+}
+
+// Jv or Ev from the two sums.
+GuardedComplex combine(const SeriesSum& s1, const SeriesSum& s2, double v, bool weber)
+{
     const ExtReal c = reduced_cos_pi(0.5 * v);
     const ExtReal s = reduced_sin_pi(0.5 * v);
     // J = c S1 + s S2, E = s S1 - c S2.
@@ -116,4 +188,21 @@ GuardedComplex anger_weber_series(double v, double x, double y, bool weber)
     return {{f1 * s1.value.re + f2 * s2.value.re, f1 * s1.value.im + f2 * s2.value.im},
             {part_error(s1.error.re, s2.error.re, s1.value.re, s2.value.re),
              part_error(s1.error.im, s2.error.im, s1.value.im, s2.value.im)}};
+}
+
+}  // namespace
+
+GuardedComplex anger_weber_series(double v, double x, double y, bool weber)
+{
+    const ExtReal a = 0.5L * v;
+    const ExtComplex w = {0.5L * x, 0.5L * y};
+    return combine(ascending_sum(a, 0, w, v), ascending_sum(a, 0.5L, w, v), v, weber);
+}
+
+GuardedComplex anger_weber_wide_series(double v, double x, double y, bool weber)
+{
+    const ExtReal a = 0.5L * v;
+    const ExtReal wx = 0.5L * x, wy = 0.5L * y;
+    return combine(wide_ascending_sum(a, 0, wx, wy, v), wide_ascending_sum(a, 0.5L, wx, wy, v), v,
+                   weber);
 }

@@ -13,3 +13,9 @@
 // The error bounds grow with the terms where they cancel: about e^(|z| -
 // |Im z|) times the rounding where |z| exceeds |v|.
 GuardedComplex anger_weber_series(double v, double x, double y, bool weber);
+
+// The same series summed in about 128-bit arithmetic (xmath/wide_real.h),
+// for the points where the terms cancel beyond the extended precision but
+// not beyond twice it (|v| and |z| both large, the value far below the
+// largest term).
+GuardedComplex anger_weber_wide_series(double v, double x, double y, bool weber);

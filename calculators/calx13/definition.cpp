@@ -23,7 +23,7 @@ const TabulationDescription tabulation = {variables, 2, "0", "10", false, false}
 
 void evaluate(const double* values, int choice)
 {
-    erf_evaluate(values[RE_Z], values[IM_Z], choice == 1);
+    evaluate_erf(values[RE_Z], values[IM_Z], choice == 1);
 }
 
 }  // namespace

@@ -143,7 +143,7 @@ bool iterated_aitken(ExtReal* T, ExtReal& result)
     return false;
 }
 
-void erf_evaluate(double x_in, double y_in, bool complementary)
+void evaluate_erf(double x_in, double y_in, bool complementary)
 {
     if (x_in == 0 && y_in == 0) {
         if (complementary) {

@@ -7,7 +7,7 @@
 // Writes result_re and result_im for Erf(x + iy), or Erfc(x + iy) when
 // `complementary` is set. A failure of the acceleration writes
 // "NOT CONVERGED"; calc_error is never touched.
-void erf_evaluate(double x, double y, bool complementary);
+void evaluate_erf(double x, double y, bool complementary);
 
 // The iterated Aitken process run in place over the 200 partial sums T:
 // true with the accepted value in `result` when a second difference falls

@@ -23,7 +23,7 @@ const TabulationDescription tabulation = {variables, 2, "1", "11", false, true};
 
 void evaluate(const double* values, int choice)
 {
-    expint_evaluate(values[RE_Z], values[IM_Z], choice == 1);
+    evaluate_expint(values[RE_Z], values[IM_Z], choice == 1);
 }
 
 }  // namespace

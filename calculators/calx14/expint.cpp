@@ -230,7 +230,7 @@ void ei_bar(double x_in, double y_in)
     write_result(analytic, 0);
 }
 
-void expint_evaluate(double x, double y, bool bar)
+void evaluate_expint(double x, double y, bool bar)
 {
     if (bar) {
         ei_bar(x, y);

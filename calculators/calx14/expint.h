@@ -5,7 +5,7 @@
 // Ei(-z) when `bar` is false, Ei_bar(z) otherwise; writes result_re and
 // result_im, or "ERROR" in both with calc_error set where no route can
 // certify seven digits.
-void expint_evaluate(double x, double y, bool bar);
+void evaluate_expint(double x, double y, bool bar);
 
 // Ei(-z) = -E1(z): by the power series near 0, by the continued fraction
 // elsewhere.

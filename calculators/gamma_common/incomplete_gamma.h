@@ -6,9 +6,9 @@
 //   continued fraction  G(s,w) = w^s e^-w / (w + 1 - s - 1(1 - s) / (w + 3 - s - 2(2 - s) / ...)),
 //
 // the fraction summed as the differences of successive convergents. Each
-// stops when the estimate of what is left falls below 1e-15 of the sum, and
-// returns the sum with a bound on its absolute error: the rounding of the
-// terms and of their sum, and the truncated tail.
+// stops when the estimate of what is left falls below 1e-15 of the sum and
+// 1e-9 of its smaller part, and returns the sum with a bound on its absolute
+// error: the rounding of the terms and of their sum, and the truncated tail.
 #pragma once
 
 #include "xmath/ext_real.h"

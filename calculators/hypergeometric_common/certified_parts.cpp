@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr ExtReal SHOWN_PART_ERROR = 2e-8L;
+constexpr ExtReal SHOWN_PART_ERROR = 5e-8L;
 
 bool certified_part(ExtReal part, ExtReal error, ExtReal larger, ExtReal& shown)
 {

@@ -1,5 +1,4 @@
-// The connection formulas (DLMF 15.8.1, 15.8.2, 15.8.4 and the forms at
-// 1 - 1/z and 1/(1 - z), A&S 15.3.3-15.3.9):
+// The linear transformations of the Gauss function (DLMF 15.8.1-15.8.5):
 //   1 - z:     G(c,c-a-b; c-a,c-b) F(a,b;a+b-c+1;1-z)
 //            + G(c,a+b-c; a,b) (1-z)^(c-a-b) F(c-a,c-b;c-a-b+1;1-z)
 //   1 - 1/z:   G(c,c-a-b; c-a,c-b) z^(-a) F(a,a-c+1;a+b-c+1;1-1/z)
@@ -28,7 +27,6 @@
 
 #include "real_log_gamma.h"
 #include "xmath/complex_ops.h"
-#include "xmath/kernel.h"
 
 namespace {
 

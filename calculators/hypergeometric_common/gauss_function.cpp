@@ -13,7 +13,6 @@
 #include "gauss_connection.h"
 #include "gauss_continuation.h"
 #include "real_log_gamma.h"
-#include "xmath/kernel.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "xmath/complex_ops.h"
-#include "xmath/kernel.h"
 
 namespace {
 

@@ -14,7 +14,7 @@ void beta_point(benchmark::State& state, double x, double p_re, double p_im, dou
 {
     for (auto _ : state) {
         calc_error = 0;
-        beta_evaluate(p_re, p_im, q_re, q_im, x);
+        evaluate_beta(x, p_re, p_im, q_re, q_im);
     }
 }
 
@@ -22,7 +22,7 @@ void complex_limit_beta_point(benchmark::State& state, double p, double q, doubl
 {
     for (auto _ : state) {
         calc_error = 0;
-        complex_limit_beta_evaluate(p, q, x, y);
+        evaluate_complex_limit_beta(p, q, x, y);
     }
 }
 
@@ -30,7 +30,7 @@ void lower_gamma_point(benchmark::State& state, double p, double x, double y)
 {
     for (auto _ : state) {
         calc_error = 0;
-        lower_gamma_evaluate(x, y, p);
+        evaluate_lower_gamma(p, x, y);
     }
 }
 

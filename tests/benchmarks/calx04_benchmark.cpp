@@ -55,27 +55,27 @@ BENCHMARK(BM_complex_lngamma_near_zero_far_up)->Unit(benchmark::kMicrosecond);
 
 void BM_gamma(benchmark::State& state)
 {
-    for (auto _ : state) gamma_evaluate(0, 0.5, 10, false);
+    for (auto _ : state) evaluate_gamma(0, 0.5, 10, false);
 }
 BENCHMARK(BM_gamma)->Unit(benchmark::kMicrosecond);
 
 // G(z) - g(p,z): the lower function's series and one log-gamma.
 void BM_incomplete_gamma_series(benchmark::State& state)
 {
-    for (auto _ : state) gamma_evaluate(0.5, 0.5, 0, true);
+    for (auto _ : state) evaluate_gamma(0.5, 0.5, 0, true);
 }
 BENCHMARK(BM_incomplete_gamma_series)->Unit(benchmark::kMicrosecond);
 
 // |z| < 0.1: the 1/z taken out analytically, no log-gamma.
 void BM_incomplete_gamma_small_order(benchmark::State& state)
 {
-    for (auto _ : state) gamma_evaluate(0.5, 0.001, 0, true);
+    for (auto _ : state) evaluate_gamma(0.5, 0.001, 0, true);
 }
 BENCHMARK(BM_incomplete_gamma_small_order)->Unit(benchmark::kMicrosecond);
 
 void BM_incomplete_gamma_continued_fraction(benchmark::State& state)
 {
-    for (auto _ : state) gamma_evaluate(100, 3, 20, true);
+    for (auto _ : state) evaluate_gamma(100, 3, 20, true);
 }
 BENCHMARK(BM_incomplete_gamma_continued_fraction)->Unit(benchmark::kMillisecond);
 
@@ -83,7 +83,7 @@ BENCHMARK(BM_incomplete_gamma_continued_fraction)->Unit(benchmark::kMillisecond)
 // close to 1, and is summed to 1e-15 of its sum.
 void BM_incomplete_gamma_slow_series(benchmark::State& state)
 {
-    for (auto _ : state) gamma_evaluate(973.15, 914.12, 337.22, true);
+    for (auto _ : state) evaluate_gamma(973.15, 914.12, 337.22, true);
 }
 BENCHMARK(BM_incomplete_gamma_slow_series)->Unit(benchmark::kMicrosecond);
 

@@ -8,25 +8,25 @@ namespace {
 
 void BM_zeta_ordinary(benchmark::State& state)
 {
-    for (auto _ : state) zeta_evaluate(2, 3, 1, false);
+    for (auto _ : state) evaluate_zeta(1, 2, 3, false);
 }
 BENCHMARK(BM_zeta_ordinary)->Unit(benchmark::kMicrosecond);
 
 void BM_zeta_derivative_ordinary(benchmark::State& state)
 {
-    for (auto _ : state) zeta_evaluate(2, 3, 1, true);
+    for (auto _ : state) evaluate_zeta(1, 2, 3, true);
 }
 BENCHMARK(BM_zeta_derivative_ordinary)->Unit(benchmark::kMicrosecond);
 
 void BM_zeta_derivative_far_corner(benchmark::State& state)
 {
-    for (auto _ : state) zeta_evaluate(100, 100, 1e-7, true);
+    for (auto _ : state) evaluate_zeta(1e-7, 100, 100, true);
 }
 BENCHMARK(BM_zeta_derivative_far_corner)->Unit(benchmark::kMicrosecond);
 
 void BM_zeta_derivative_imaginary_axis(benchmark::State& state)
 {
-    for (auto _ : state) zeta_evaluate(0, -100, 1e-7, true);
+    for (auto _ : state) evaluate_zeta(1e-7, 0, -100, true);
 }
 BENCHMARK(BM_zeta_derivative_imaginary_axis)->Unit(benchmark::kMicrosecond);
 

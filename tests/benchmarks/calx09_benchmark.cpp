@@ -16,7 +16,7 @@ void run(benchmark::State& state, double x, double y, double a, double b, double
 {
     for (auto _ : state) {
         calc_error = 0;
-        hyper_evaluate(x, y, a, b, c, gauss);
+        evaluate_hypergeometric(x, y, a, b, c, gauss);
     }
 }
 

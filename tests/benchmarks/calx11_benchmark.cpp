@@ -8,13 +8,13 @@ namespace {
 
 void BM_polygamma_ordinary(benchmark::State& state)
 {
-    for (auto _ : state) polygamma_evaluate(1, 2.5, 3);
+    for (auto _ : state) evaluate_polygamma(1, 2.5, 3);
 }
 BENCHMARK(BM_polygamma_ordinary)->Unit(benchmark::kMicrosecond);
 
 void BM_polygamma_longest_recurrence(benchmark::State& state)
 {
-    for (auto _ : state) polygamma_evaluate(5, 1e-7, 100);
+    for (auto _ : state) evaluate_polygamma(5, 1e-7, 100);
 }
 BENCHMARK(BM_polygamma_longest_recurrence)->Unit(benchmark::kMicrosecond);
 

@@ -9,19 +9,19 @@ namespace {
 
 void BM_erf_ordinary(benchmark::State& state)
 {
-    for (auto _ : state) erf_evaluate(1, 1, false);
+    for (auto _ : state) evaluate_erf(1, 1, false);
 }
 BENCHMARK(BM_erf_ordinary)->Unit(benchmark::kMicrosecond);
 
 void BM_erf_longest_acceleration(benchmark::State& state)
 {
-    for (auto _ : state) erf_evaluate(-3.44304, -3.43404, false);
+    for (auto _ : state) evaluate_erf(-3.44304, -3.43404, false);
 }
 BENCHMARK(BM_erf_longest_acceleration)->Unit(benchmark::kMicrosecond);
 
 void BM_erfc_largest_result(benchmark::State& state)
 {
-    for (auto _ : state) erf_evaluate(1, 100, true);
+    for (auto _ : state) evaluate_erf(1, 100, true);
 }
 BENCHMARK(BM_erfc_largest_result)->Unit(benchmark::kMicrosecond);
 

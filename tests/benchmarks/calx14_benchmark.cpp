@@ -13,40 +13,40 @@ namespace {
 
 void BM_ei_minus_z_series(benchmark::State& state)
 {
-    for (auto _ : state) expint_evaluate(0.5, 0.5, false);
+    for (auto _ : state) evaluate_expint(0.5, 0.5, false);
 }
 BENCHMARK(BM_ei_minus_z_series)->Unit(benchmark::kMillisecond);
 
 void BM_ei_minus_z_fraction(benchmark::State& state)
 {
-    for (auto _ : state) expint_evaluate(2.5, 3, false);
+    for (auto _ : state) evaluate_expint(2.5, 3, false);
 }
 BENCHMARK(BM_ei_minus_z_fraction)->Unit(benchmark::kMillisecond);
 
 // The slowest convergence of the fraction, next to z = i.
 void BM_ei_minus_z_fraction_near_i(benchmark::State& state)
 {
-    for (auto _ : state) expint_evaluate(1e-7, 1, false);
+    for (auto _ : state) evaluate_expint(1e-7, 1, false);
 }
 BENCHMARK(BM_ei_minus_z_fraction_near_i)->Unit(benchmark::kMillisecond);
 
 // The certified grid of 100001 samples.
 void BM_ei_bar_grid(benchmark::State& state)
 {
-    for (auto _ : state) expint_evaluate(2.5, 3, true);
+    for (auto _ : state) evaluate_expint(2.5, 3, true);
 }
 BENCHMARK(BM_ei_bar_grid)->Unit(benchmark::kMillisecond);
 
 // The longest series: about 2000 terms.
 void BM_ei_bar_series(benchmark::State& state)
 {
-    for (auto _ : state) expint_evaluate(1000, 0, true);
+    for (auto _ : state) evaluate_expint(1000, 0, true);
 }
 BENCHMARK(BM_ei_bar_series)->Unit(benchmark::kMillisecond);
 
 void BM_ei_bar_fraction(benchmark::State& state)
 {
-    for (auto _ : state) expint_evaluate(1000, 500, true);
+    for (auto _ : state) evaluate_expint(1000, 500, true);
 }
 BENCHMARK(BM_ei_bar_fraction)->Unit(benchmark::kMillisecond);
 

@@ -9,6 +9,7 @@
 #include "test_definitions.h"
 
 extern const CalcDefinition calx04_definition;
+extern const CalcDefinition calx09_definition;
 
 namespace {
 
@@ -211,7 +212,7 @@ TEST(SaveChecks, TheHypergeometricDialogAsksBeforeReplacingAFile)
 {
     reset_fake();
     CalcDefinition hypergeometric = two_parameter_definition;
-    hypergeometric.exe_name = "CALX09.EXE";
+    hypergeometric.save_dialog_asks_overwrite = calx09_definition.save_dialog_asks_overwrite;
     fake.chosen_path = temporary_path("h.txt");
     fake.exists = true;
     fake.answer_yes = false;

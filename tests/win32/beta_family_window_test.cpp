@@ -91,6 +91,13 @@ TEST(Calx08Window, IncompleteBetaWithAComplexLimit)
     EXPECT_EQ(window.text(window.result_re()), "5E-01");
     EXPECT_EQ(window.text(window.result_im()), "5E-01");
 
+    // The continued fraction where the series cannot certify the value
+    // (mpmath, tests/reference/calx08_values.inc).
+    window.put({"300", "200", "0.6", "0.5"});
+    ASSERT_TRUE(window.calculate());
+    EXPECT_EQ(window.text(window.result_re()), "3.866309E-74");
+    EXPECT_EQ(window.text(window.result_im()), "-2.851885E-74");
+
     window.put({nullptr, nullptr, "1", nullptr});
     EXPECT_EQ(window.refused(), "The numerical value of Re(z) : 0 < Re(z) < 1");
 }

@@ -24,20 +24,20 @@ struct Case {
     double re, im;
 };
 
-// The trapezoid sum carries an error of about 1e-7 relative at these points
-// (the step's square at a smooth weight, and the prefactor's log-gamma), so
-// the shown seven digits are compared as numbers: within 1e-6 of the
-// value's modulus, beside the rounding to seven digits.
+// The shown seven digits are compared as numbers: within one unit of the
+// seventh digit of each part.
 void expect_result(const CalculatorWindow& window, const Case& c, const char* function)
 {
     window.put({c.v, c.re_z, c.im_z});
     ASSERT_TRUE(window.calculate()) << function;
     const double modulus = std::hypot(c.re, c.im);
     const std::string re = window.result_re(), im = window.result_im();
-    EXPECT_NEAR(std::strtod(re.c_str(), nullptr), c.re, 1e-6 * modulus + 5e-7 * std::fabs(c.re))
-        << function << " " << re;
-    EXPECT_NEAR(std::strtod(im.c_str(), nullptr), c.im, 1e-6 * modulus + 5e-7 * std::fabs(c.im))
-        << function << " " << im;
+    const auto unit = [&](double part) {
+        return std::fabs(part) < 1e-10 * modulus ? 1e-10 * modulus
+                                                 : 1.000001e-6 * std::pow(10.0, std::floor(std::log10(std::fabs(part))));
+    };
+    EXPECT_NEAR(std::strtod(re.c_str(), nullptr), c.re, unit(c.re)) << function << " " << re;
+    EXPECT_NEAR(std::strtod(im.c_str(), nullptr), c.im, unit(c.im)) << function << " " << im;
 }
 
 TEST(Calx07Window, StruveFunctionsTheirChoiceAndARangeMessage)
@@ -49,8 +49,12 @@ TEST(Calx07Window, StruveFunctionsTheirChoiceAndARangeMessage)
     // Both agree with the closed forms H(1/2)(z) = sqrt(2/(pi z)) (1 - cos z)
     // and L(1/2)(z) = sqrt(2/(pi z)) (cosh z - 1).
     expect_result(window, {"0.5", "1", "2", 0.387372490065, 1.67491808726}, "Hv");
+    // the power series and the tanh-sinh integral
+    expect_result(window, {"0.553", "0.339", "19.122", -9419258.22237, 15767779.0428}, "Hv");
+    expect_result(window, {"0", "82.732691", "-1.739938", 0.0774423873089, -0.232856603941}, "Hv");
     expect_choice_click(window, {FORMULA, RESULT_LABELS[0], RESULT_LABELS[1]});
     expect_result(window, {"0.5", "1", "2", -0.445587669003, 0.945680928309}, "Lv");
+    expect_result(window, {"86.5", "77.638301", "100", -7.26282045456e23, -3.32003862823e22}, "Lv");
     expect_choice_click(window, {FORMULA, RESULT_LABELS[0], RESULT_LABELS[1]});
 
     window.put({"1", "-101", "0"});

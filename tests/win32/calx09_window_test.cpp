@@ -54,7 +54,10 @@ TEST_F(Calx09Window, HasNoTabulationButton)
 }
 
 // Reference texts computed with mpmath (hyp1f1, hyp2f1) for this test, and
-// equal to the closed forms (e^z - 1)/z and -ln(1 - z)/z.
+// equal to the closed forms (e^z - 1)/z and -ln(1 - z)/z; then one point of
+// each route that certifies what the series cannot: the confluent series in
+// wide precision, the polynomial, the cut from below, the series at 1 - z
+// and at 1/z with their limits, the Taylor continuation near exp(i pi/3).
 TEST_F(Calx09Window, CalculatesBothFunctions)
 {
     const struct {
@@ -70,6 +73,13 @@ TEST_F(Calx09Window, CalculatesBothFunctions)
         {false, "2", "3", "1", nullptr, "2", "-1.038615E+00", "2.079294E+00"},
         {false, "1", "0", "1", nullptr, "-2.5", "-1.832084E+00", "0E+00"},  // c below 0, not whole
         {true, "-2", "0.5", "1", "1", "2", "5.428701E-01", "5.314318E-02"},
+        // One point of each certified route (tests/reference/hyper_values.inc).
+        {false, "0", "-40", "5.5", nullptr, "-7.358063", "-2.15454E+15", "-2.496946E+15"},
+        {true, "83", "29", "2", "-1", "3", "-5.433333E+01", "-1.933333E+01"},
+        {true, "3", "0", "1", "1", "2", "-2.310491E-01", "-1.047198E+00"},
+        {true, "1.1", "-0.2", "2", "3", "5", "-7.793122E-01", "-7.303058E+00"},
+        {true, "-30", "10", "1.5", "3.5", "2.2", "1.286577E-03", "6.809509E-04"},
+        {true, "0.5", "0.866", "1.5", "2.5", "4", "6.112413E-01", "9.175636E-01"},
     };
     for (const auto& c : cases) {
         choose_gauss(c.gauss);

@@ -41,7 +41,12 @@ TEST(Calx12Window, AngerAndWeberFunctionsTheirChoiceAndARangeMessage)
     expect_choice_click(window, {FORMULA, RESULT_LABELS[0], RESULT_LABELS[1]});
     expect_result(window, {"0.3", "5", "0.2", "1.026853E-01", "5.974636E-02"}, "Ev");
     expect_result(window, {"1", "0", "0", "6.366198E-01", "0E+00"}, "Ev");
+    // the grid with its end correction
+    expect_result(window, {"82.440172", "1000", "-0.175632", "5.819451E-03", "4.31432E-03"}, "Ev");
     expect_choice_click(window, {FORMULA, RESULT_LABELS[0], RESULT_LABELS[1]});
+    // the ascending series (J3(30i) = -i I3(30)), and in the wide arithmetic
+    expect_result(window, {"3", "0", "30", "0E+00", "-6.711405E+11"}, "Jv");
+    expect_result(window, {"-97", "89.841643", "81.764547", "6.435877E+21", "1.229998E+22"}, "Jv");
 
     window.put({"1", "1000.5", "0"});
     const CalculatorWindow::Message refused = window.refusal();

@@ -6,7 +6,7 @@
 // precision and no reassociation by the compiler.
 #pragma once
 
-#include "xmath/ext_real.h"
+#include "ext_real.h"
 
 struct WideReal {
     ExtReal hi;

@@ -28,7 +28,7 @@ void evaluate(double p, double x, double y, bool incomplete)
 {
     clear_result_buffers();
     calc_error = 0;
-    gamma_evaluate(p, x, y, incomplete);
+    evaluate_gamma(p, x, y, incomplete);
 }
 
 TEST(Calx04, DisplayedTextsAgainstMpmath)
