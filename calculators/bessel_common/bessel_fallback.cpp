@@ -37,7 +37,7 @@ namespace {
 
 constexpr ExtReal SERIES_RADIUS = 25;
 constexpr ExtReal EXPANSION_RADIUS = 10;
-constexpr ExtReal TEMME_RADIUS = 10;
+constexpr ExtReal TEMME_RADIUS = 20;
 constexpr ExtReal EXT_PI = 3.14159265358979323846L;
 // The relative error from which a route is taken without trying the others.
 constexpr ExtReal GOOD_ENOUGH = 1e-13L;

@@ -47,6 +47,7 @@ POINTS = [
     (2, 1, -0.000018, 0.0000042, -6.326868, "N of order -1.8e-5"),
     (2, 1, 3.0000001, 4, 1, "N of order 3 + 1e-7"),
     (5, 1, 0.25, 5, 2, "K0.25(5 + 2i)"),
+    (2, 1, 0.0000019, 0.0000085, -12.63912, "N of near-integer order at |z| = 12.6, small real part"),
     # Hankel's expansions and the recurrence
     (2, 1, 92, 1000, -0.000006, "N92(1000 - 6e-6i), tiny imaginary part"),
     (2, 0, 100, 95, 0, "J100(95), order near the argument"),
