@@ -51,7 +51,7 @@ TEST(SpreadsheetReader, LibreOfficeReadsTheTableIntoCells)
     ASSERT_EQ(rows.size(), 3u + 11);
     EXPECT_EQ(rows[0][0], "COMPLEX GAMMA FUNCTION G(z)");
     EXPECT_EQ(rows[2], (std::vector<std::string>{" Re(z)", " Im(z)", " Re(G(z))", " Im(G(z))"}));
-    // G(n) = (n - 1)!, the imaginary part 0: every cell a number.
+    // G(n) = (n - 1)!, with Im G = 0: every cell a number.
     double factorial = 1;
     for (int n = 1; n <= 11; ++n) {
         const std::vector<std::string> expected = {std::to_string(n), "0", std::to_string(std::llround(factorial)),

@@ -57,7 +57,7 @@ CASES = [
     ("B(0.1;3+50i,100-20i)", 0.1, 3, 50, 100, -20),
     ("B(0.999;0.5,200i+0.5), mirrored near 1", 0.999, 0.5, 0, 0.5, 200),
     # per part
-    ("real part 2.5e-5 of the imaginary", 0.2647300076, 6.729921951, -5.426429727, 0.00095910181,
+    ("Re B only 2.5e-5 of Im B", 0.2647300076, 6.729921951, -5.426429727, 0.00095910181,
      0.05865243424),
     ("large imaginary parts, imaginary part 1e-3 of the real", 0.2327237667, 4.396801647,
      151.2882778, 0.04855564301, -91.30772873),
@@ -72,7 +72,7 @@ CASES = [
     # The imaginary part comes from the angle of B(p,q), which the three
     # log-gammas give to a few 1e-13 only; with p tiny it is formed from
     # psi(q) instead.
-    ("tiny p, large Im q: imaginary part 1.5e-5 of the real", 0.7139560066422925,
+    ("tiny p, large Im q: Im B only 1.5e-5 of Re B", 0.7139560066422925,
      9.64627824761929e-06, 0, 1.0070322725994197e-07, 172.5294780606192),
     ("tiny p, q = 4i, x near 1", 0.9995421243969127, 2.748193387704723e-06, 0,
      0.0004180558528232631, 4.053932506181238),
