@@ -1,8 +1,8 @@
 #include "result_texts.h"
 
-#include "calculators/quadrature_common/shown_digits.h"
 #include "shell/calc_definition.h"
 #include "shell/format.h"
+#include "xmath/shown_parts.h"
 
 void write_result_texts(ExtReal re, ExtReal im)
 {
@@ -16,9 +16,9 @@ void write_result_texts(ExtReal re, ExtReal im)
 
 bool write_certified_texts(const GuardedComplex& result)
 {
-    if (!digits_certified(result.value, result.error)) return false;
-    write_result_texts(flush_unresolved(result.value.re, result.error.re, result.value.im),
-                       flush_unresolved(result.value.im, result.error.im, result.value.re));
+    const auto shown = shown_parts(result.value, {result.error.re, result.error.im});
+    if (!shown) return false;
+    write_result_texts(shown->re, shown->im);
     return true;
 }
 

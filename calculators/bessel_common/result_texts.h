@@ -9,10 +9,9 @@
 // zero text for an exact 0.
 void write_result_texts(ExtReal re, ExtReal im);
 
-// Writes the texts of the value when its error estimates certify seven
-// digits in each part (digits_certified), a part below its own error shown
-// as 0 where flush_unresolved allows it, and returns true; returns false and writes
-// nothing otherwise.
+// Writes the texts of the parts of the value that xmath/shown_parts.h
+// shows (each as computed or as 0) and returns true; returns false and
+// writes nothing where its error estimates certify no such parts.
 bool write_certified_texts(const GuardedComplex& result);
 
 // "ERROR" in both texts, calc_error set: no method certifies the value.
