@@ -4,17 +4,12 @@
 #include "rounding_guard.h"
 #include "xmath/ext_real.h"
 
-// "ERROR" in both texts when calc_error is set; otherwise the text of each
-// part p: the decimal logarithm ln|p| log10 e with the sign of p, or the
-// zero text for an exact 0.
-void write_result_texts(ExtReal re, ExtReal im);
-
 // Writes the texts of the parts of the value that xmath/shown_parts.h
 // shows (each as computed or as 0) and returns true; returns false and
 // writes nothing where its error estimates certify no such parts.
 bool write_certified_texts(const GuardedComplex& result);
 
-// "ERROR" in both texts, calc_error set: no method certifies the value.
+// "ERROR" in both texts (write_failure): no method certifies the value.
 void write_refusal();
 
 // The origin texts: "+infinity" / "-infinity".

@@ -305,7 +305,6 @@ void evaluate_incomplete_beta(double x, double p_re, double p_im, double q_re, d
         end = incomplete_beta_side(p_re, p_im, q_re, q_im, x, !mirrored, v);
     }
     if (end != SideEnd::done) {
-        calc_error = 1;
         write_failure("ERROR");
         return;
     }
