@@ -4,21 +4,27 @@
 #include "shell/format.h"
 #include "xmath/shown_parts.h"
 
-void write_result_texts(ExtReal re, ExtReal im)
+void write_result_texts(ExtReal re, ExtReal im, ExtReal scale)
 {
     if (calc_error) {
         write_failure("ERROR");
         return;
     }
-    write_scaled_part(result_re, 0, re);
-    write_scaled_part(result_im, 0, im);
+    write_scaled_part(result_re, scale, re);
+    write_scaled_part(result_im, scale, im);
 }
 
 bool write_certified_texts(const GuardedComplex& result)
 {
-    const auto shown = shown_parts(result.value, {result.error.re, result.error.im});
+    return write_certified_texts(ScaledComplex{result, 0});
+}
+
+bool write_certified_texts(const ScaledComplex& result)
+{
+    const GuardedComplex g = with_scale_error(result);
+    const auto shown = shown_parts(g.value, {g.error.re, g.error.im});
     if (!shown) return false;
-    write_result_texts(shown->re, shown->im);
+    write_result_texts(shown->re, shown->im, result.scale);
     return true;
 }
 
