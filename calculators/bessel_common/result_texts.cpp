@@ -6,10 +6,16 @@
 
 bool write_certified_texts(const GuardedComplex& result)
 {
-    const auto shown = shown_parts(result.value, {result.error.re, result.error.im});
+    return write_certified_texts(ScaledComplex{result, 0});
+}
+
+bool write_certified_texts(const ScaledComplex& result)
+{
+    const GuardedComplex g = with_scale_error(result);
+    const auto shown = shown_parts(g.value, {g.error.re, g.error.im});
     if (!shown) return false;
-    write_scaled_part(result_re, 0, shown->re);
-    write_scaled_part(result_im, 0, shown->im);
+    write_scaled_part(result_re, result.scale, shown->re);
+    write_scaled_part(result_im, result.scale, shown->im);
     return true;
 }
 

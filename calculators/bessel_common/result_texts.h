@@ -2,12 +2,17 @@
 #pragma once
 
 #include "rounding_guard.h"
+#include "scaled_value.h"
 #include "xmath/ext_real.h"
 
 // Writes the texts of the parts of the value that xmath/shown_parts.h
 // shows (each as computed or as 0) and returns true; returns false and
 // writes nothing where its error estimates certify no such parts.
 bool write_certified_texts(const GuardedComplex& result);
+
+// The same for a value e^scale v on a logarithmic scale, judged by its
+// factor v with the error of the scale (with_scale_error).
+bool write_certified_texts(const ScaledComplex& result);
 
 // "ERROR" in both texts (write_failure): no method certifies the value.
 void write_refusal();

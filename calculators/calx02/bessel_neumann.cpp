@@ -125,8 +125,11 @@ void evaluate_bessel_neumann(double v, double x, double y, bool neumann)
         write_origin(v, neumann);
         return;
     }
-    const GuardedComplex integral =
-        x != 0 ? bessel_half_plane(v, x, y, neumann) : bessel_imaginary_axis(v, y, neumann);
-    if (write_certified_texts(integral)) return;
-    write_bessel_fallback(neumann ? BesselKind::N : BesselKind::J, v, x, y);
+    const BesselKind kind = neumann ? BesselKind::N : BesselKind::J;
+    if (!needs_logarithmic_scale(v, x, y)) {
+        const GuardedComplex integral =
+            x != 0 ? bessel_half_plane(v, x, y, neumann) : bessel_imaginary_axis(v, y, neumann);
+        if (write_certified_texts(integral)) return;
+    }
+    write_bessel_fallback(kind, v, x, y);
 }

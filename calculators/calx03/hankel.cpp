@@ -191,7 +191,10 @@ void evaluate_hankel(double v, double x, double y, bool second)
         write_origin(v, second);
         return;
     }
-    const GuardedComplex integral = x != 0 ? hankel_half_plane(v, x, y, second) : hankel_imaginary_axis(v, y, second);
-    if (write_certified_texts(integral)) return;
+    if (!needs_logarithmic_scale(v, x, y)) {
+        const GuardedComplex integral =
+            x != 0 ? hankel_half_plane(v, x, y, second) : hankel_imaginary_axis(v, y, second);
+        if (write_certified_texts(integral)) return;
+    }
     write_bessel_fallback(second ? BesselKind::H2 : BesselKind::H1, v, x, y);
 }
