@@ -4,7 +4,11 @@
 //
 // Method: for |z|^2 < 20 the power series
 //   Erf(z) = e^(-z^2) z sum (2z^2)^n / (1 3 5 ... (2n+1)),
-// summed to 200 terms, by which it has converged; for |z|^2 >= 20 the
+// summed to 200 terms, by which it has converged, except right of x = 2,
+// where Erfc(z) comes from its continued fraction (erfc_fraction.h) so that
+// a small Erfc(z) and the small imaginary part of Erf(z) near the real axis
+// keep their digits instead of being left over from sqrt(pi)/2 - Erf(z);
+// for |z|^2 >= 20 the
 // asymptotic series
 //   Erfc(z) ~ e^(-z^2) / (2z) sum (-1)^n (2n-1)!! / (2z^2)^n,
 // summed to 200 partial sums that an in-place iterated Aitken process
@@ -16,18 +20,19 @@
 // are shown.
 //
 // Accuracy against mpmath (tests/reference/erf_values.inc, and 3000 random
-// points): inside |z|^2 < 20 the error is below 1e-15 of |Erf(z)| (the
-// rotation e^(-2ixy) is taken in double precision, e^(-x^2) through the
-// kernel's double-valued ln 2); outside, below 3.2e-9 of
+// points): inside |z|^2 < 20 the error is below 1e-15 of |Erf(z)|, and right
+// of x = 2 of |Erfc(z)| (the rotation e^(-2ixy) is taken in double precision,
+// e^(-x^2) through the kernel's double-valued ln 2); outside, below 3.2e-9 of
 // |Erfc(z)| near |z|^2 = 20, falling off like e^(-|z|^2). Parts much
-// smaller than the series' value carry that absolute error: Erfc(4.47) =
-// 2.295136E-10 is formed as sqrt(pi)/2 - Erf(4.47) and is good to 2e-6.
+// smaller than the series' value carry that absolute error.
 #include "erf.h"
+#include "erfc_fraction.h"
 
 #include <cstring>
 
 #include "shell/calc_definition.h"
 #include "shell/format.h"
+#include "xmath/complex_ops.h"
 #include "xmath/double_math.h"
 #include "xmath/kernel.h"
 
@@ -36,6 +41,7 @@ namespace {
 constexpr ExtReal HALF_SQRT_PI = 0.886226925452758052L;
 constexpr ExtReal ERF_SERIES_LIMIT = 20;
 constexpr int ERF_TERMS = 200;
+constexpr ExtReal FRACTION_MIN_X = 2;
 constexpr ExtReal AITKEN_EPS = 1e-11;  // the double nearest 1e-11, widened
 constexpr ExtReal EXP_OFFSET_LIMIT = 4500;
 
@@ -125,6 +131,67 @@ bool near(ExtReal a, ExtReal b, ExtReal bound)
     return -bound <= a - b && a - b <= bound;
 }
 
+// V = (the prefactor without e^D) times the sum of the power series
+// (Erf(z) = e^D V) or, for `asymptotic`, of the asymptotic series
+// (Erfc(z) = e^D V), at x + iy in the right half-plane; false where the
+// acceleration of the asymptotic series fails.
+bool series_value(ExtReal x, ExtReal y, bool asymptotic, double cos_theta, double sin_theta,
+                  ExtComplex& V)
+{
+    const ExtReal wr = 2 * (x * x - y * y);  // w = 2z^2
+    const ExtReal wi = 2 * (2 * x * y);
+    const ExtReal r2 = x * x + y * y;
+    SeriesSums T;
+    if (asymptotic) {
+        const ExtReal m = wr * wr + wi * wi;
+        partial_sums(T, [&](int n, ExtReal& q_re, ExtReal& q_im) {
+            q_re = -(2 * n - 1) * wr / m;  // -(2n-1) / w
+            q_im = (2 * n - 1) * wi / m;
+        });
+    } else {
+        partial_sums(T, [&](int n, ExtReal& q_re, ExtReal& q_im) {
+            q_re = wr / (2 * n + 1);  // w / (2n+1)
+            q_im = wi / (2 * n + 1);
+        });
+    }
+
+    // The power series has converged within its 200 terms (for |2z^2| < 40
+    // the last term is below 1e-114 of the largest), so its last partial sum
+    // is its value. Accelerating it would be harmful: the iterated Aitken
+    // process can meet a second difference within 1e-11 at a high level
+    // built from the early, still growing partial sums and accept a value
+    // far from the sum. The divergent asymptotic series needs the process,
+    // and its value is checked against the sum through the smallest term.
+    ExtReal a = T.re[ERF_TERMS - 1];
+    ExtReal b = T.im[ERF_TERMS - 1];
+    if (asymptotic) {
+        const ExtReal truncated_re = T.re[T.smallest];
+        const ExtReal truncated_im = T.im[T.smallest];
+        if (!iterated_aitken(T.re, a) || !iterated_aitken(T.im, b)) {
+            return false;
+        }
+        const ExtReal bound = TRUNCATION_CHECK * T.smallest_abs;
+        if (!near(a, truncated_re, bound) || !near(b, truncated_im, bound)) {
+            a = truncated_re;
+            b = truncated_im;
+        }
+    }
+
+    // V = (prefactor without e^D) * (a + ib).
+    ExtReal P, Q;
+    if (asymptotic) {
+        // e^(-2ixy) / (2z)
+        P = (x * cos_theta - y * sin_theta) * 0.5L / r2;
+        Q = (x * sin_theta + y * cos_theta) * -0.5L / r2;
+    } else {
+        // z e^(-2ixy)
+        P = x * cos_theta + y * sin_theta;
+        Q = y * cos_theta - x * sin_theta;
+    }
+    V = {P * a - Q * b, P * b + Q * a};
+    return true;
+}
+
 }  // namespace
 
 bool iterated_aitken(ExtReal* T, ExtReal& result)
@@ -160,8 +227,6 @@ void evaluate_erf(double x_in, double y_in, bool complementary)
     const ExtReal x = reflected ? -x_in : x_in;
     const ExtReal y = reflected ? -y_in : y_in;
 
-    const ExtReal wr = 2 * (x * x - y * y);  // w = 2z^2
-    const ExtReal wi = 2 * (2 * x * y);
     const ExtReal r2 = x * x + y * y;
     const ExtReal D = y * y - x * x;  // e^(-z^2) = e^D (cos theta - i sin theta)
     const double theta = static_cast<double>(2 * x * y);
@@ -169,68 +234,33 @@ void evaluate_erf(double x_in, double y_in, bool complementary)
     const double sin_theta = dsin(theta);
     const bool asymptotic = r2 >= ERF_SERIES_LIMIT;
 
-    SeriesSums T;
-    if (asymptotic) {
-        const ExtReal m = wr * wr + wi * wi;
-        partial_sums(T, [&](int n, ExtReal& q_re, ExtReal& q_im) {
-            q_re = -(2 * n - 1) * wr / m;  // -(2n-1) / w
-            q_im = (2 * n - 1) * wi / m;
-        });
-    } else {
-        partial_sums(T, [&](int n, ExtReal& q_re, ExtReal& q_im) {
-            q_re = wr / (2 * n + 1);  // w / (2n+1)
-            q_im = wi / (2 * n + 1);
-        });
+    // Beyond x = 2 inside the circle, where sqrt(pi)/2 - Erf(z) would cancel
+    // the digits of a small Erfc(z), Erfc comes from its continued fraction:
+    // V = e^(-2ixy) K / 2.
+    ExtComplex V;
+    ExtComplex K;
+    const bool fraction = !asymptotic && x >= FRACTION_MIN_X && erfc_fraction({x, y}, K);
+    if (fraction) {
+        V = cx_mul({0.5L * cos_theta, -0.5L * sin_theta}, K);
+    } else if (!series_value(x, y, asymptotic, cos_theta, sin_theta, V)) {
+        write_failure("NOT CONVERGED");
+        return;
     }
+    const ExtReal Vr = V.re;
+    const ExtReal Vi = V.im;
+    const bool erfc_given = asymptotic || fraction;
 
-    // The power series has converged within its 200 terms (for |2z^2| < 40
-    // the last term is below 1e-114 of the largest), so its last partial sum
-    // is its value. Accelerating it would be harmful: the iterated Aitken
-    // process can meet a second difference within 1e-11 at a high level
-    // built from the early, still growing partial sums and accept a value
-    // far from the sum. The divergent asymptotic series needs the process,
-    // and its value is checked against the sum through the smallest term.
-    ExtReal a = T.re[ERF_TERMS - 1];
-    ExtReal b = T.im[ERF_TERMS - 1];
-    if (asymptotic) {
-        const ExtReal truncated_re = T.re[T.smallest];
-        const ExtReal truncated_im = T.im[T.smallest];
-        if (!iterated_aitken(T.re, a) || !iterated_aitken(T.im, b)) {
-            write_failure("NOT CONVERGED");
-            return;
-        }
-        const ExtReal bound = TRUNCATION_CHECK * T.smallest_abs;
-        if (!near(a, truncated_re, bound) || !near(b, truncated_im, bound)) {
-            a = truncated_re;
-            b = truncated_im;
-        }
-    }
-
-    // V = (prefactor without e^D) * (a + ib).
-    ExtReal P, Q;
-    if (asymptotic) {
-        // e^(-2ixy) / (2z)
-        P = (x * cos_theta - y * sin_theta) * 0.5L / r2;
-        Q = (x * sin_theta + y * cos_theta) * -0.5L / r2;
-    } else {
-        // z e^(-2ixy)
-        P = x * cos_theta + y * sin_theta;
-        Q = y * cos_theta - x * sin_theta;
-    }
-    const ExtReal Vr = P * a - Q * b;
-    const ExtReal Vi = P * b + Q * a;
-
-    // The series gives Erf (power) or Erfc (asymptotic) at the reflected
-    // point; the other function and the reflection follow from
+    // V gives Erf (power series) or Erfc (asymptotic series, continued
+    // fraction) at the reflected point; the other function and the reflection follow from
     // Erfc = H - Erf and Erf(-z) = -Erf(z).
     const ExtReal H = HALF_SQRT_PI;
     OffsetResult r;
     if (!complementary) {
-        r = asymptotic ? constant_plus_scaled(H, -1, Vr, Vi, D) : OffsetResult{{Vr, D}, {Vi, D}};
+        r = erfc_given ? constant_plus_scaled(H, -1, Vr, Vi, D) : OffsetResult{{Vr, D}, {Vi, D}};
     } else if (!reflected) {
-        r = asymptotic ? OffsetResult{{Vr, D}, {Vi, D}} : constant_plus_scaled(H, -1, Vr, Vi, D);
+        r = erfc_given ? OffsetResult{{Vr, D}, {Vi, D}} : constant_plus_scaled(H, -1, Vr, Vi, D);
     } else {
-        r = asymptotic ? constant_plus_scaled(2 * H, -1, Vr, Vi, D)
+        r = erfc_given ? constant_plus_scaled(2 * H, -1, Vr, Vi, D)
                        : constant_plus_scaled(H, +1, Vr, Vi, D);
     }
 

@@ -74,6 +74,12 @@ POINTS = [
     (-3.3005, 3.31031, "asymptotic series near the diagonal, acceleration misled"),
     (3.1477, -3.18506, "asymptotic series, acceleration settles too early"),
     (-20, 30, "reflected asymptotic series, large offset"),
+    # Inside |z|^2 < 20 right of x = 2, where sqrt(pi)/2 - Erf(z) would cancel the digits of
+    # a small Erfc(z), and the small imaginary part of Erf(z) is -Im Erfc(z).
+    (4.4, 0.3, "continued fraction, Erfc near 1e-10"),
+    (-4.4, -0.3, "continued fraction, reflected"),
+    (2, 0.01, "continued fraction at its edge x = 2"),
+    (3.5, -1.2, "continued fraction off the axis"),
 ]
 
 
@@ -114,13 +120,16 @@ def tolerance(x, y, part, exact):
     and the double-precision rotation e^(-2ixy) inside, about 1e-15 of |W|; the asymptotic
     series, resummed, near |z|^2 = 20 about 3e-9 of |W|, falling off like e^(-|z|^2) beyond.
     A part much smaller than |W| (an imaginary part near the real axis, an Erfc formed as
-    sqrt(pi)/2 - Erf) inherits that absolute error. 1e-9 covers the decimal conversion.
-    The parts fixed on the axes are exact."""
+    sqrt(pi)/2 - Erf) inherits that absolute error. Right of x = 2 inside the circle W is
+    Erfc from its continued fraction, within 1e-15 of itself. 1e-9 covers the decimal
+    conversion. The parts fixed on the axes are exact."""
     if part == 0 or exact:
         return 1e-9
     r2 = x * x + y * y
     zr = mpmath.mpc(-x, -y) if x < 0 else mpmath.mpc(x, y)
-    if r2 < 20:
+    if r2 < 20 and abs(x) >= 2:
+        W, fraction = abs(right_half_plane_erfc(zr)), mpmath.mpf("2e-15")
+    elif r2 < 20:
         W, fraction = abs(H * mpmath.erf(zr)), mpmath.mpf("2e-15")
     else:
         W, fraction = abs(right_half_plane_erfc(zr)), max(mpmath.mpf("1e-8") * mpmath.exp(20 - r2),
