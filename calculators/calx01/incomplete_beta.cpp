@@ -383,7 +383,6 @@ void evaluate_incomplete_beta(double x, double p_re, double p_im, double q_re, d
     }
     if (end != SideEnd::done) end = tiny_q_side(p_re, p_im, q_re, q_im, x, v);
     if (end != SideEnd::done) {
-        calc_error = 1;
         write_failure("ERROR");
         return;
     }

@@ -293,7 +293,6 @@ void evaluate_struve(double v, double x, double y, bool modified)
     std::optional<ExtComplex> parts = parts_of(shown);
     if (!parts && struve_tanh_sinh(v, x, y, modified, shown, offset)) parts = parts_of(shown);
     if (!parts) {
-        calc_error = 1;
         write_failure("ERROR");
         return;
     }

@@ -214,6 +214,5 @@ void complex_limit_beta_compute(double p, double q, double x, double y)
         write_scaled_part(result_im, scale, shown->im);
         return;
     }
-    calc_error = 1;
     write_failure(failure == Failure::error ? "ERROR" : "NOT CONVERGED");
 }

@@ -224,7 +224,6 @@ void evaluate_anger_weber(double v, double x, double y, bool weber)
     // Where no route certifies both parts the calculation fails: "ERROR" in
     // both texts, the sound part included, as for every failure.
     if (!parts) {
-        calc_error = 1;
         write_failure("ERROR");
         return;
     }

@@ -79,7 +79,6 @@ void write_result(const EstimatedComplex& v, ExtReal offset)
 {
     const std::optional<ExtComplex> parts = shown_parts(v.value, {v.error.re, v.error.im});
     if (!parts) {
-        calc_error = 1;
         write_failure("ERROR");
         return;
     }
@@ -209,7 +208,6 @@ void ei_minus_z(double x_in, double y_in)
     // Ei(-z) = -e^(-x) e^(-iy) g(z); e^(-x) is the log offset -x.
     EstimatedComplex g{};
     if (!e1_scaled_fraction(x, y, FRACTION_MAX_STEPS, g)) {
-        calc_error = 1;
         write_failure("ERROR");
         return;
     }
