@@ -22,7 +22,7 @@
 // Every value is checked against the continued fraction of the incomplete
 // beta function (beta_continued_fraction.h), which carries its own error
 // bound: the series' value is shown where, with its distance from the
-// fraction's, each part is certified (certified_parts.h); elsewhere the
+// fraction's, each part is certified (xmath/shown_parts.h); elsewhere the
 // fraction's value where its bound certifies it; else the series' failure
 // text, or "NOT CONVERGED" for a series value the fraction contradicts.
 // Where q is tiny and both routes lose the digits of a difference of two
@@ -37,9 +37,9 @@
 #include "beta_continued_fraction.h"
 #include "calculators/beta_common/beta_series.h"
 #include "calculators/beta_common/tiny_parameter_beta.h"
-#include "calculators/hypergeometric_common/certified_parts.h"
 #include "xmath/complex_ops.h"
 #include "xmath/kernel.h"
+#include "xmath/shown_parts.h"
 #include "xmath/real_gamma.h"
 
 namespace {
@@ -203,31 +203,31 @@ void complex_limit_beta_compute(double p, double q, double x, double y)
     // else the continued fraction's where its error bound allows.
     ExtReal scale = 0;
     Estimate V;
-    ExtComplex shown;
+    std::optional<ExtComplex> shown;
     const bool estimated = beta_continued_fraction(p, q, {x, y}, scale, V);
     const ExtReal shift = -e - scale;
     if (estimated && failure == Failure::none && shift > -SCALE_BOUND && shift < SCALE_BOUND) {
         const ExtReal m = ext_exp(shift);
-        if (certified_parts(confirmed({m * S.re, m * S.im}, V), shown)) {
-            write_scaled_part(result_re, scale, shown.re);
-            write_scaled_part(result_im, scale, shown.im);
-            return;
-        }
+        const Estimate C = confirmed({m * S.re, m * S.im}, V);
+        shown = shown_parts(C.value, {C.error.re, C.error.im});
     }
-    if (estimated && certified_parts(V, shown)) {
-        write_scaled_part(result_re, scale, shown.re);
-        write_scaled_part(result_im, scale, shown.im);
+    if (estimated && !shown) shown = shown_parts(V.value, {V.error.re, V.error.im});
+    if (shown) {
+        write_scaled_part(result_re, scale, shown->re);
+        write_scaled_part(result_im, scale, shown->im);
         return;
     }
     // A tiny q, where B(p,q) and B(1 - z; q, p) both lie near 1/q.
     ExtComplex value;
     ExtReal error;
     if (incomplete_beta_tiny_q({p, 0}, {q, 0}, {1 - static_cast<ExtReal>(x), -static_cast<ExtReal>(y)}, value,
-                               error) &&
-        certified_parts({value, {error, y == 0 ? 0 : error}}, shown)) {
-        write_scaled_part(result_re, 0, shown.re);
-        write_scaled_part(result_im, 0, shown.im);
-        return;
+                               error)) {
+        shown = shown_parts(value, {error, y == 0 ? 0 : error});
+        if (shown) {
+            write_scaled_part(result_re, 0, shown->re);
+            write_scaled_part(result_im, 0, shown->im);
+            return;
+        }
     }
     calc_error = 1;
     write_failure(failure == Failure::error ? "ERROR" : "NOT CONVERGED");
