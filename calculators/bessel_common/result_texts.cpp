@@ -1,8 +1,8 @@
 #include "result_texts.h"
 
-#include "calculators/quadrature_common/shown_digits.h"
 #include "shell/calc_definition.h"
 #include "shell/format.h"
+#include "xmath/shown_parts.h"
 
 void write_result_texts(ExtReal re, ExtReal im, ExtReal scale)
 {
@@ -22,9 +22,9 @@ bool write_certified_texts(const GuardedComplex& result)
 bool write_certified_texts(const ScaledComplex& result)
 {
     const GuardedComplex g = with_scale_error(result);
-    if (!digits_certified(g.value, g.error)) return false;
-    write_result_texts(flush_unresolved(g.value.re, g.error.re, g.value.im),
-                       flush_unresolved(g.value.im, g.error.im, g.value.re), result.scale);
+    const auto shown = shown_parts(g.value, {g.error.re, g.error.im});
+    if (!shown) return false;
+    write_result_texts(shown->re, shown->im, result.scale);
     return true;
 }
 

@@ -11,7 +11,7 @@
 // exponent of the integrand passes 700, or at t = 20 at most. Each sum
 // carries the estimates of its rounding and discretisation (the rule of
 // step 2h) and of its cut-off, and the result is shown only where they
-// certify seven digits (shown_digits.h); elsewhere it shows "ERROR".
+// certify seven digits (xmath/shown_parts.h); elsewhere it shows "ERROR".
 //
 // Accuracy of the integrals: the angle integral of an integer order is
 // periodic and its sum exact to the rounding of its samples; the tails (and

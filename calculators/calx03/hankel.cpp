@@ -17,7 +17,7 @@
 //
 // Each sum carries the estimates of its rounding and discretisation (the
 // rule of step 2h) and of its cut-off, and the result is shown only where
-// they certify seven digits (shown_digits.h): the tails' error, about
+// they certify seven digits (xmath/shown_parts.h): the tails' error, about
 // h^2 (|z| + mu) / (12 pi) absolute, leaves small values uncertified, and
 // so does the kind that decays like e^-|Im z| (Hv(1) above the axis, Hv(2)
 // below), whose sums of samples up to e^|Im z| cancel below their rounding.

@@ -12,8 +12,8 @@
 // precision. At z = 0 the closed forms Jv(0) = sin(v pi)/(v pi) and
 // Ev(0) = (1 - cos(v pi))/(v pi) are used.
 //
-// Each result carries an error estimate and is shown only within the
-// contract of shown_contract.h. The grid is shown where its own samples
+// Each result carries an error estimate and its parts are shown by the
+// rule of xmath/shown_parts.h. The grid is shown where its own samples
 // certify it: the rounding of its sums (rounding_guard.h: 4e-19 of the
 // samples' magnitudes weighted by their angles and exponents) plus a third
 // of the difference from the rule of step 2h on the even samples. Its
@@ -180,9 +180,9 @@ GuardedComplex corrected_anger_weber(const AngerWeberGrid& grid, double v, doubl
              grid.rounding.im + std::fabs(value.im - coarse_value.im) / 15}};
 }
 
-bool anger_weber_shown(const GuardedComplex& value)
+std::optional<ExtComplex> anger_weber_parts(const GuardedComplex& value)
 {
-    return contract_met(value.value, value.error);
+    return shown_parts(value.value, {value.error.re, value.error.im});
 }
 
 void evaluate_anger_weber(double v, double x, double y, bool weber)
@@ -192,14 +192,12 @@ void evaluate_anger_weber(double v, double x, double y, bool weber)
         return;
     }
     const GuardedComplex series = anger_weber_series(v, x, y, weber);
-    const bool series_complete = all_digits_met(series.value, series.error);
+    const bool series_shown = anger_weber_parts(series).has_value();
     // The candidates in the order they are preferred: the grid (the
     // specified route) first wherever it is certified, then the series, the
     // grid with its end correction and the series in the wide arithmetic.
-    // The first whose every part has its own seven digits is shown, else the
-    // first that meets the contract (a part below 1e-6 of the other then
-    // only has to be small beside it).
-    GuardedComplex candidates[4];
+    // The first whose parts may be shown is shown.
+    GuardedComplex candidates[3];
     int count = 0;
     // The grid's leading error term tells beforehand where it cannot be
     // certified, and so does the size of the value: the samples near t = 0
@@ -209,9 +207,9 @@ void evaluate_anger_weber(double v, double x, double y, bool weber)
     const ExtComplex leading = end_correction(v, x, y, weber, h);
     const ExtReal larger = std::max(std::fabs(series.value.re), std::fabs(series.value.im));
     const bool grid_may_pass =
-        !series_complete ||
+        !series_shown ||
         (larger >= TOO_SMALL_FOR_GRID &&
-         anger_weber_shown({series.value, {std::fabs(leading.re), std::fabs(leading.im)}}));
+         anger_weber_parts({series.value, {std::fabs(leading.re), std::fabs(leading.im)}}));
     AngerWeberGrid grid{};
     if (grid_may_pass) {
         grid = anger_weber_grid(v, x, y, weber);
@@ -219,25 +217,17 @@ void evaluate_anger_weber(double v, double x, double y, bool weber)
     }
     candidates[count++] = series;
     if (grid_may_pass) candidates[count++] = corrected_anger_weber(grid, v, x, y, weber);
-    const auto complete = [](const GuardedComplex& c) { return all_digits_met(c.value, c.error); };
-    const GuardedComplex* shown = nullptr;
-    for (int i = 0; i < count && !shown; ++i)
-        if (complete(candidates[i])) shown = &candidates[i];
-    if (!shown) {
-        // Where the terms cancel beyond the extended precision.
-        candidates[count++] = anger_weber_wide_series(v, x, y, weber);
-        if (complete(candidates[count - 1])) shown = &candidates[count - 1];
-    }
-    for (int i = 0; i < count && !shown; ++i)
-        if (anger_weber_shown(candidates[i])) shown = &candidates[i];
+    std::optional<ExtComplex> parts;
+    for (int i = 0; i < count && !parts; ++i) parts = anger_weber_parts(candidates[i]);
+    // Where the terms cancel beyond the extended precision.
+    if (!parts) parts = anger_weber_parts(anger_weber_wide_series(v, x, y, weber));
     // Where no route certifies both parts the calculation fails: "ERROR" in
     // both texts, the sound part included, as for every failure.
-    if (!shown) {
+    if (!parts) {
         calc_error = 1;
         write_failure("ERROR");
         return;
     }
-    const ExtComplex value = shown->value;
-    write_scaled_part(result_re, 0, part_or_zero(value.re, shown->error.re, value.im));
-    write_scaled_part(result_im, 0, part_or_zero(value.im, shown->error.im, value.re));
+    write_scaled_part(result_re, 0, parts->re);
+    write_scaled_part(result_im, 0, parts->im);
 }
