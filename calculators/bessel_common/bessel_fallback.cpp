@@ -27,7 +27,7 @@
 #include "reduced_angles.h"
 #include "ascending_series.h"
 #include "bessel_complex.h"
-#include "calculators/quadrature_common/shown_digits.h"
+#include "result_texts.h"
 #include "cosh_tail.h"
 #include "hankel_expansion.h"
 #include "near_axis_taylor.h"
@@ -211,7 +211,7 @@ GuardedComplex hankel(double v, ExtComplex w, bool second)
     const BesselSet s = bessel_set(v, w);
     GuardedComplex h = second ? s.h2 : s.h1;
     const bool decaying = second ? w.im < 0 : w.im > 0;
-    if (decaying && !digits_certified(h.value, h.error)) h = better(h, hankel_from_k(v, w, second));
+    if (decaying && !is_certified(h)) h = better(h, hankel_from_k(v, w, second));
     return h;
 }
 
@@ -284,9 +284,9 @@ GuardedComplex bessel_fallback(BesselKind kind, double v, double x, double y)
     if (y == 0 && !is_hankel(kind)) real_value(g);
     // Next to the real axis a part far below the other may need its own
     // error bound, which the Taylor series about the axis gives.
-    if (y != 0 && std::fabs(y) <= 0.25 * x && !digits_certified(g.value, g.error)) {
+    if (y != 0 && std::fabs(y) <= 0.25 * x && !is_certified(g)) {
         const GuardedComplex t = near_axis_taylor(kind, v, x, y);
-        if (digits_certified(t.value, t.error)) return t;
+        if (is_certified(t)) return t;
     }
     return g;
 }

@@ -14,6 +14,11 @@ void write_result_texts(ExtReal re, ExtReal im, ExtReal scale)
     write_scaled_part(result_im, scale, im);
 }
 
+bool is_certified(const GuardedComplex& result)
+{
+    return shown_parts(result.value, {result.error.re, result.error.im}).has_value();
+}
+
 bool write_certified_texts(const GuardedComplex& result)
 {
     return write_certified_texts(ScaledComplex{result, 0});

@@ -15,6 +15,9 @@ void write_result_texts(ExtReal re, ExtReal im, ExtReal scale = 0);
 // writes nothing where its error estimates certify no such parts.
 bool write_certified_texts(const GuardedComplex& result);
 
+// True where the value's error estimates let xmath/shown_parts.h show it.
+bool is_certified(const GuardedComplex& result);
+
 // The same for a value on a logarithmic scale, judged by its factor with
 // the error of the scale (with_scale_error).
 bool write_certified_texts(const ScaledComplex& result);

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "bessel_complex.h"
-#include "calculators/quadrature_common/shown_digits.h"
+#include "result_texts.h"
 #include "xmath/kernel.h"
 
 namespace {
@@ -35,7 +35,7 @@ bool below_integral_floor(const ScaledComplex& value, ExtReal peak_log)
 {
     if (std::isinf(peak_log)) return false;
     const GuardedComplex g = with_scale_error(value);
-    if (!digits_certified(g.value, g.error)) return false;
+    if (!is_certified(g)) return false;
     const ExtReal size = cx_modulus(g.value);
     return size == 0 || ext_log(size) < peak_log + ext_log(INTEGRAL_FLOOR);
 }
