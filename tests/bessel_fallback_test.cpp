@@ -102,10 +102,10 @@ TEST(BesselFallback, RealArgumentsGiveExactZeroImaginaryParts)
     }
 }
 
-// Next to the real axis each part has its own error bound: the small
-// imaginary part is certified to its own seventh digit, and both texts
-// agree with mpmath.
-TEST(BesselFallback, NearTheRealAxisEachPartKeepsItsOwnDigits)
+// Next to the real or the imaginary axis each part has its own error
+// bound: the small part is certified to its own seventh digit, and both
+// texts agree with mpmath.
+TEST(BesselFallback, NearAnAxisEachPartKeepsItsOwnDigits)
 {
     for (const NearAxisCase& c : near_axis_cases) {
         SCOPED_TRACE(c.what);

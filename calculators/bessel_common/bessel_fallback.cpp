@@ -282,9 +282,10 @@ GuardedComplex bessel_fallback(BesselKind kind, double v, double x, double y)
 {
     GuardedComplex g = evaluate(kind, v, x, y);
     if (y == 0 && !is_hankel(kind)) real_value(g);
-    // Next to the real axis a part far below the other may need its own
-    // error bound, which the Taylor series about the axis gives.
-    if (y != 0 && std::fabs(y) <= 0.25 * x && !is_certified(g)) {
+    // Next to the real or the imaginary axis a part far below the other may
+    // need its own error bound, which the Taylor series about the axis gives.
+    const bool near_axis = std::fabs(y) <= 0.25 * x || x <= 0.25 * std::fabs(y);
+    if (x > 0 && y != 0 && near_axis && !is_certified(g)) {
         const GuardedComplex t = near_axis_taylor(kind, v, x, y);
         if (is_certified(t)) return t;
     }

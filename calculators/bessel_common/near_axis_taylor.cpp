@@ -20,10 +20,16 @@
 // 10.6.2), I' = I(v-1) - (v/x) I = I(v+1) + (v/x) I and K' = -K(v-1) -
 // (v/x) K = -K(v+1) + (v/x) K (DLMF 10.29.2), whichever has the smaller
 // error.
+//
+// Next to the imaginary axis the same series serves through g(w) =
+// f(i w) (f(-i w) below the real axis), which solves the equation of the
+// other sign about the real point |y|: for integer orders f(iy) has one
+// part 0, and the other part of f(x + iy) is about x f'(iy).
 #include "near_axis_taylor.h"
 
 #include <cmath>
 
+#include "angles.h"
 #include "bessel_complex.h"
 
 namespace {
@@ -102,26 +108,93 @@ TaylorSums taylor_sums(double v, double x, double y, int s, ExtReal f_size, ExtR
     return t;
 }
 
-// The value on the axis as a complex number with per-part errors; for the
-// Hankel kinds J +- iY from J and Y computed apart, so that a small J beside
-// a large Y keeps its own error.
-GuardedComplex axis_value(BesselKind kind, double v, double x)
+constexpr ExtReal HALF_PI = 1.57079632679489661923L;
+constexpr ExtReal TWO_OVER_PI = 0.63661977236758134308L;
+
+// f e^(i theta pi) b for a real value b, each part with its error; the
+// sine and cosine are exact where 2 theta is an integer.
+GuardedComplex rotated(double theta, ExtReal f, const GuardedComplex& b)
 {
-    if (kind != BesselKind::H1 && kind != BesselKind::H2) return bessel_fallback(kind, v, x, 0);
-    const GuardedComplex j = bessel_fallback(BesselKind::J, v, x, 0);
-    const GuardedComplex y = bessel_fallback(BesselKind::N, v, x, 0);
-    const ExtReal sign = kind == BesselKind::H1 ? 1 : -1;
-    return {{j.value.re, sign * y.value.re}, {j.error.re, y.error.re}};
+    const ExtReal c = cos_pi(theta), s = sin_pi(theta), e = pi_multiple_error(theta);
+    const ExtReal size = std::fabs(f * b.value.re);
+    return {{f * c * b.value.re, f * s * b.value.re},
+            {std::fabs(f * c) * b.error.re + e * size + 2 * EXT_EPSILON * size,
+             std::fabs(f * s) * b.error.re + e * size + 2 * EXT_EPSILON * size}};
 }
 
-// a + c b per part for a real c.
-GuardedComplex plus_times(const GuardedComplex& a, ExtReal c, const GuardedComplex& b)
+GuardedComplex sum(const GuardedComplex& a, const GuardedComplex& b)
 {
-    const ExtComplex value = {a.value.re + c * b.value.re, a.value.im + c * b.value.im};
-    const ExtReal ac = std::fabs(c);
+    const ExtComplex value = cx_add(a.value, b.value);
     return {value,
-            {a.error.re + ac * b.error.re + 2 * EXT_EPSILON * (std::fabs(a.value.re) + std::fabs(value.re)),
-             a.error.im + ac * b.error.im + 2 * EXT_EPSILON * (std::fabs(a.value.im) + std::fabs(value.im))}};
+            {a.error.re + b.error.re + EXT_EPSILON * std::fabs(value.re),
+             a.error.im + b.error.im + EXT_EPSILON * std::fabs(value.im)}};
+}
+
+GuardedComplex conjugated(GuardedComplex g)
+{
+    g.value.im = -g.value.im;
+    return g;
+}
+
+// The kind at the imaginary point ia, a > 0, from the functions of the
+// real argument a (each known to its own relative error) by the connection
+// formulas (DLMF 10.27.6, 10.27.11, 10.27.8):
+//   J(ia) = e^(iv pi/2) I(a),  Y(ia) = e^(i(v+1) pi/2) I(a) - (2/pi) e^(-iv pi/2) K(a),
+//   H(1)(ia) = (2/pi) e^(-i(v+1) pi/2) K(a),  H(2)(ia) = 2 e^(iv pi/2) I(a) + (2/pi) e^(i(1-v) pi/2) K(a),
+//   I(ia) = e^(iv pi/2) J(a),  K(ia) = (pi/2) (e^(-i(v+1) pi/2) J(a) + e^(-i(v+2) pi/2) Y(a)),
+// so that for integer orders the part that vanishes is an exact 0.
+GuardedComplex upper_imaginary_value(BesselKind kind, double v, double a)
+{
+    const auto real = [&](BesselKind k) { return bessel_fallback(k, v, a, 0); };
+    switch (kind) {
+    case BesselKind::J: return rotated(v / 2, 1, real(BesselKind::I));
+    case BesselKind::N:
+        return sum(rotated((v + 1) / 2, 1, real(BesselKind::I)), rotated(-v / 2, -TWO_OVER_PI, real(BesselKind::K)));
+    case BesselKind::H1: return rotated(-(v + 1) / 2, TWO_OVER_PI, real(BesselKind::K));
+    case BesselKind::H2:
+        return sum(rotated(v / 2, 2, real(BesselKind::I)), rotated((1 - v) / 2, TWO_OVER_PI, real(BesselKind::K)));
+    case BesselKind::I: return rotated(v / 2, 1, real(BesselKind::J));
+    case BesselKind::K:
+        return sum(rotated(-(v + 1) / 2, HALF_PI, real(BesselKind::J)), rotated(-(v + 2) / 2, HALF_PI, real(BesselKind::N)));
+    }
+    return unbounded();
+}
+
+// The value on an axis (x = 0 or y = 0) as a complex number with per-part
+// errors: on the real axis the Hankel kinds are J +- iY from J and Y
+// computed apart, so that a small J beside a large Y keeps its own error;
+// on the imaginary axis the connection formulas above, conjugated below the
+// real axis (where H(1) is the conjugate of H(2) above it).
+GuardedComplex axis_value(BesselKind kind, double v, double x, double y)
+{
+    if (y > 0) return upper_imaginary_value(kind, v, y);
+    if (y < 0) {
+        const BesselKind mirror = kind == BesselKind::H1 ? BesselKind::H2 : kind == BesselKind::H2 ? BesselKind::H1 : kind;
+        return conjugated(upper_imaginary_value(mirror, v, -y));
+    }
+    if (kind != BesselKind::H1 && kind != BesselKind::H2) return bessel_fallback(kind, v, x, 0);
+    const GuardedComplex j = bessel_fallback(BesselKind::J, v, x, 0);
+    const GuardedComplex n = bessel_fallback(BesselKind::N, v, x, 0);
+    const ExtReal sign = kind == BesselKind::H1 ? 1 : -1;
+    return {{j.value.re, sign * n.value.re}, {j.error.re, n.error.re}};
+}
+
+// a + c b, each part with its own error.
+GuardedComplex plus_times(const GuardedComplex& a, ExtComplex c, const GuardedComplex& b)
+{
+    const ExtComplex value = cx_add(a.value, cx_mul(c, b.value));
+    const ExtReal cr = std::fabs(c.re), ci = std::fabs(c.im);
+    const ExtReal size_re = std::fabs(a.value.re) + cr * std::fabs(b.value.re) + ci * std::fabs(b.value.im);
+    const ExtReal size_im = std::fabs(a.value.im) + cr * std::fabs(b.value.im) + ci * std::fabs(b.value.re);
+    return {value,
+            {a.error.re + cr * b.error.re + ci * b.error.im + 3 * EXT_EPSILON * size_re,
+             a.error.im + cr * b.error.im + ci * b.error.re + 3 * EXT_EPSILON * size_im}};
+}
+
+GuardedComplex negated(GuardedComplex g)
+{
+    g.value = cx_scale(g.value, -1);
+    return g;
 }
 
 GuardedComplex smaller_error(const GuardedComplex& a, const GuardedComplex& b)
@@ -129,33 +202,28 @@ GuardedComplex smaller_error(const GuardedComplex& a, const GuardedComplex& b)
     return b.error.re + b.error.im < a.error.re + a.error.im ? b : a;
 }
 
-// f'(x) from the neighbouring orders, the better of the two recurrences.
-GuardedComplex axis_derivative(BesselKind kind, double v, double x, const GuardedComplex& f)
+// f'(z) on an axis from the neighbouring orders, the better of the two
+// recurrences; r = v / z.
+GuardedComplex axis_derivative(BesselKind kind, double v, double x, double y, const GuardedComplex& f)
 {
-    const GuardedComplex below = axis_value(kind, v - 1, x);
-    const GuardedComplex above = axis_value(kind, v + 1, x);
-    const ExtReal r = static_cast<ExtReal>(v) / x;
-    if (kind == BesselKind::I) return smaller_error(plus_times(below, -r, f), plus_times(above, r, f));
+    const GuardedComplex below = axis_value(kind, v - 1, x, y);
+    const GuardedComplex above = axis_value(kind, v + 1, x, y);
+    const ExtComplex r = y == 0 ? ExtComplex{static_cast<ExtReal>(v) / x, 0} : ExtComplex{0, -static_cast<ExtReal>(v) / y};
+    const ExtComplex minus_r = cx_scale(r, -1);
+    if (kind == BesselKind::I) return smaller_error(plus_times(below, minus_r, f), plus_times(above, r, f));
     if (kind == BesselKind::K) {
-        const GuardedComplex minus_below = {{-below.value.re, -below.value.im}, below.error};
-        const GuardedComplex minus_above = {{-above.value.re, -above.value.im}, above.error};
-        return smaller_error(plus_times(minus_below, -r, f), plus_times(minus_above, r, f));
+        return smaller_error(plus_times(negated(below), minus_r, f), plus_times(negated(above), r, f));
     }
-    const GuardedComplex minus_above = {{-above.value.re, -above.value.im}, above.error};
-    return smaller_error(plus_times(below, -r, f), plus_times(minus_above, r, f));
+    return smaller_error(plus_times(below, minus_r, f), plus_times(negated(above), r, f));
 }
 
-}  // namespace
-
-GuardedComplex near_axis_taylor(BesselKind kind, double v, double x, double y)
+// f(w0 + i step) = f(w0) P + f'(w0) Q for the real point w0 of an equation
+// of sign s.
+GuardedComplex taylor_step(double v, double w0, double step, int s, const GuardedComplex& f, const GuardedComplex& df)
 {
-    if (!(x > 0) || !(std::fabs(y) <= 0.25 * x)) return unbounded();
-    const GuardedComplex f = axis_value(kind, v, x);
-    const GuardedComplex df = axis_derivative(kind, v, x, f);
     const bool finite = std::isfinite(f.error.re + f.error.im + df.error.re + df.error.im);
     if (!finite) return unbounded();
-    const int s = kind == BesselKind::I || kind == BesselKind::K ? -1 : 1;
-    const TaylorSums t = taylor_sums(v, x, y, s, cx_modulus(f.value), cx_modulus(df.value));
+    const TaylorSums t = taylor_sums(v, w0, step, s, cx_modulus(f.value), cx_modulus(df.value));
     if (!t.converged) return unbounded();
     const ExtComplex fp = cx_mul(f.value, t.p), dq = cx_mul(df.value, t.q);
     const ExtComplex value = cx_add(fp, dq);
@@ -173,4 +241,26 @@ GuardedComplex near_axis_taylor(BesselKind kind, double v, double x, double y)
                              fr * t.p_error.im + fi * t.p_error.re + dr * t.q_error.im + di * t.q_error.re +
                              4 * EXT_EPSILON * (std::fabs(fp.im) + std::fabs(dq.im) + std::fabs(value.im));
     return {value, {re_error, im_error}};
+}
+
+}  // namespace
+
+GuardedComplex near_axis_taylor(BesselKind kind, double v, double x, double y)
+{
+    const int s = kind == BesselKind::I || kind == BesselKind::K ? -1 : 1;
+    if (x > 0 && std::fabs(y) <= 0.25 * x) {
+        const GuardedComplex f = axis_value(kind, v, x, 0);
+        return taylor_step(v, x, y, s, f, axis_derivative(kind, v, x, 0, f));
+    }
+    if (y != 0 && x >= 0 && x <= 0.25 * std::fabs(y)) {
+        // z = x + iy = sigma i (|y| - sigma i x): g(w) = f(sigma i w) solves
+        // the equation of sign -s, with g(|y|) = f(iy), g'(|y|) = sigma i f'(iy),
+        // and z is w = |y| + i (-sigma x).
+        const double sigma = y > 0 ? 1 : -1;
+        const GuardedComplex f = axis_value(kind, v, 0, y);
+        const GuardedComplex df = axis_derivative(kind, v, 0, y, f);
+        const GuardedComplex dg = {cx_mul({0, sigma}, df.value), {df.error.im, df.error.re}};
+        return taylor_step(v, std::fabs(y), -sigma * x, -s, f, dg);
+    }
+    return unbounded();
 }

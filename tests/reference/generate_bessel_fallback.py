@@ -72,8 +72,8 @@ POINTS = [
 ]
 
 
-# Next to the real axis, where the imaginary part lies far below the real
-# one and needs its own error bound: the Taylor series about the axis
+# Next to the real or the imaginary axis, where a part lies far below the
+# other and needs its own error bound: the Taylor series about the axis
 # (near_axis_taylor), with the kind (0 J, 1 Y, 2 H(1), 3 H(2), 4 I, 5 K).
 NEAR_AXIS = [
     (0, -2.5, 25, 1e-7, "J-2.5(25 + 1e-7i)"),
@@ -86,6 +86,15 @@ NEAR_AXIS = [
     (4, 7.5, 20, -3e-6, "I7.5(20 - 3e-6i)"),
     (5, 60.5, 30, 1e-6, "K60.5(30 + 1e-6i)"),
     (5, -3, 0.5, 0.1, "K-3(0.5 + 0.1i), |y| = x / 5"),
+    # next to the imaginary axis, about the point iy
+    (0, 0, 1e-9, -5, "J0(1e-9 - 5i)"),
+    (1, 3, 1e-9, 30, "Y3(1e-9 + 30i), the real part about 1e-9 of the other"),
+    (1, -3, 1e-9, -30, "Y-3(1e-9 - 30i)"),
+    (3, 4, 1e-9, -7, "H4(2;1e-9 - 7i)"),
+    (2, -2.5, 1e-9, -7, "H-2.5(1;1e-9 - 7i), half-odd order"),
+    (4, 2, 1e-9, 5, "I2(1e-9 + 5i)"),
+    (5, -2.5, 1e-9, 7, "K-2.5(1e-9 + 7i)"),
+    (5, 3, 0.5, 30, "K3(0.5 + 30i), x = |y| / 60"),
 ]
 NEAR_AXIS_CALLS = {0: (2, 0), 1: (2, 1), 2: (3, 0), 3: (3, 1), 4: (5, 0), 5: (5, 1)}
 
