@@ -34,6 +34,7 @@
 // seventh digit away.
 #include "anger_weber.h"
 
+#include "anger_weber_expansion.h"
 #include "anger_weber_series.h"
 #include "xmath/complex_ops.h"
 
@@ -41,6 +42,7 @@
 #include <cstring>
 
 #include "calculators/bessel_common/quadrature.h"
+#include "calculators/bessel_common/theta_integral.h"
 #include "shell/calc_definition.h"
 #include "shell/format.h"
 #include "xmath/double_math.h"
@@ -84,48 +86,15 @@ void write_origin_values(double v, bool weber)
 
 AngerWeberGrid anger_weber_grid(double v, double x, double y, bool weber)
 {
-    const int n = trapezoid_intervals({v, x, y});
-    const ExtReal h = BESSEL_PI / n;
-    const ExtReal sigma = weber ? -1 : 1;
-    const ExtReal ev = v, ex = x, ey = y;
-    ExtReal sum_g = 0, sum_d = 0;
-    ExtReal even_g = 0, even_d = 0;  // the rule of step 2h on the even samples
-    ExtReal magnitude_g = 0, magnitude_d = 0;
-    for (int i = 0; i <= n; ++i) {
-        const ExtReal t = i * h;
-        const double s = dsin(static_cast<double>(t));
-        const double a = static_cast<double>(ex * s - ev * t);
-        const ExtReal b = ey * s;
-        // e^0 = 1 exactly, so on the real axis the two exponentials are skipped.
-        const ExtReal ep = b == 0 ? 1 : ext_exp(b);
-        const ExtReal em = b == 0 ? 1 : ext_exp(-b);
-        const double weight = std::fabs(a) + std::fabs(static_cast<double>(b));
-        const ExtReal g = dcos(a) * 0.5L * (ep + sigma * em);
-        const ExtReal d = dsin(a) * 0.5L * (ep - sigma * em);
-        trapezoid_add(sum_g, magnitude_g, g, weight, i, n);
-        trapezoid_add(sum_d, magnitude_d, d, weight, i, n);
-        if (i % 2 == 0) {
-            trapezoid_add(even_g, g, i, n);
-            trapezoid_add(even_d, d, i, n);
-        }
-    }
-    const ExtReal g = sum_g * h * BESSEL_INV_TWO_PI;
-    const ExtReal d = sum_d * h * BESSEL_INV_TWO_PI;
-    const ExtReal g2 = even_g * h * BESSEL_INV_PI;
-    const ExtReal d2 = even_d * h * BESSEL_INV_PI;
-    const ExtReal g_error = sum_error(h, magnitude_g) * BESSEL_INV_PI;
-    const ExtReal d_error = sum_error(h, magnitude_d) * BESSEL_INV_PI;
+    // Jv is the cosine kernel's integral over pi, Ev the sine kernel's with
+    // its sign turned.
+    const TrapezoidSum sum = theta_sum(v, x, y, weber ? ThetaKernel::SINE : ThetaKernel::COSINE);
+    const ExtReal scale = weber ? -BESSEL_INV_PI : BESSEL_INV_PI;
     AngerWeberGrid grid;
-    grid.h = h;
-    if (weber) {
-        grid.value = {-d, -g};
-        grid.coarse = {-d2, -g2};
-        grid.rounding = {d_error, g_error};
-    } else {
-        grid.value = {g, -d};
-        grid.coarse = {g2, -d2};
-        grid.rounding = {g_error, d_error};
-    }
+    grid.h = BESSEL_PI / trapezoid_intervals({v, x, y});
+    grid.value = {sum.value.re * scale, sum.value.im * scale};
+    grid.coarse = {sum.coarse.re * scale, sum.coarse.im * scale};
+    grid.rounding = {sum.rounding.re * BESSEL_INV_PI, sum.rounding.im * BESSEL_INV_PI};
     return grid;
 }
 
@@ -185,33 +154,67 @@ bool anger_weber_shown(const GuardedComplex& value)
     return contract_met(value.value, value.error);
 }
 
+bool anger_weber_grid_may_pass(double v, double x, double y, bool weber, const ExtComplex& value)
+{
+    const ExtReal larger = std::max(std::fabs(value.re), std::fabs(value.im));
+    if (larger < TOO_SMALL_FOR_GRID) return false;
+    const ExtReal h = BESSEL_PI / trapezoid_intervals({v, x, y});
+    const ExtComplex leading = end_correction(v, x, y, weber, h);
+    // The samples' rounding from the magnitudes of the parts on a coarse
+    // grid of the same integrand: within a factor of 2 of the grid's own
+    // estimate (0.51 to 1.44 of it at 150 random points; |cos a| and
+    // |sin a| alias on so few points), so a quarter of it stays below.
+    constexpr int COARSE = 64;
+    ExtReal cosh_part = 0, sinh_part = 0;
+    for (int i = 0; i <= COARSE; ++i) {
+        const double t = i * (DOUBLE_PI / COARSE);
+        const double s = dsin(t);
+        const double a = x * s - v * t;
+        const ExtReal b = static_cast<ExtReal>(y) * s;
+        const ExtReal eb = ext_exp(std::fabs(b));
+        const ExtReal weight = (i == 0 || i == COARSE ? 0.5L : 1) * (1 + std::fabs(a) + std::fabs(b));
+        cosh_part += std::fabs(weber ? dsin(a) : dcos(a)) * 0.5L * (eb + 1 / eb) * weight;
+        sinh_part += std::fabs(weber ? dcos(a) : dsin(a)) * 0.5L * (eb - 1 / eb) * weight;
+    }
+    const ExtReal scale = SAMPLE_ROUNDING / COARSE / 4;
+    const ExtComplex rounding = {cosh_part * scale, sinh_part * scale};
+    return anger_weber_shown(
+        {value, {std::fabs(leading.re) + rounding.re, std::fabs(leading.im) + rounding.im}});
+}
+
 void evaluate_anger_weber(double v, double x, double y, bool weber)
 {
     if (x == 0 && y == 0) {
         write_origin_values(v, weber);
         return;
     }
+    const auto complete = [](const GuardedComplex& c) { return all_digits_met(c.value, c.error); };
+    // The cheap routes first, each only where the one before has not all its
+    // digits: the ascending series, the Bessel functions with the expansion
+    // of Av, the series in the wide arithmetic.
     const GuardedComplex series = anger_weber_series(v, x, y, weber);
-    const bool series_complete = all_digits_met(series.value, series.error);
-    // The candidates in the order they are preferred: the grid (the
-    // specified route) first wherever it is certified, then the series, the
-    // grid with its end correction and the series in the wide arithmetic.
-    // The first whose every part has its own seven digits is shown, else the
-    // first that meets the contract (a part below 1e-6 of the other then
-    // only has to be small beside it).
-    GuardedComplex candidates[4];
-    int count = 0;
-    // The grid's leading error term tells beforehand where it cannot be
-    // certified, and so does the size of the value: the samples near t = 0
-    // and t = pi are of size 1, and their rounding alone, 4e-19 of them,
-    // passes the shown limit of a value below TOO_SMALL_FOR_GRID.
-    const ExtReal h = BESSEL_PI / trapezoid_intervals({v, x, y});
-    const ExtComplex leading = end_correction(v, x, y, weber, h);
-    const ExtReal larger = std::max(std::fabs(series.value.re), std::fabs(series.value.im));
+    GuardedComplex expansion = unbounded(), wide = unbounded();
+    const GuardedComplex* reference = &series;
+    if (!complete(series)) {
+        expansion = anger_weber_expansion(v, x, y, weber);
+        reference = &expansion;
+        if (!complete(expansion)) {
+            wide = anger_weber_wide_series(v, x, y, weber);
+            reference = &wide;
+        }
+    }
+    // The grid (the specified route) is computed wherever it may be
+    // certified: everywhere no cheap route has a value, and elsewhere
+    // where its leading error term and its samples' rounding leave that
+    // value its digits. Its value is preferred wherever it is certified;
+    // then the series, the grid with its end correction, the expansion and
+    // the wide series. The first whose every part has its own seven digits
+    // is shown, else the first that meets the contract (a part below 1e-6
+    // of the other then only has to be small beside it).
     const bool grid_may_pass =
-        !series_complete ||
-        (larger >= TOO_SMALL_FOR_GRID &&
-         anger_weber_shown({series.value, {std::fabs(leading.re), std::fabs(leading.im)}}));
+        !complete(*reference) || anger_weber_grid_may_pass(v, x, y, weber, reference->value);
+    GuardedComplex candidates[5];
+    int count = 0;
     AngerWeberGrid grid{};
     if (grid_may_pass) {
         grid = anger_weber_grid(v, x, y, weber);
@@ -219,15 +222,11 @@ void evaluate_anger_weber(double v, double x, double y, bool weber)
     }
     candidates[count++] = series;
     if (grid_may_pass) candidates[count++] = corrected_anger_weber(grid, v, x, y, weber);
-    const auto complete = [](const GuardedComplex& c) { return all_digits_met(c.value, c.error); };
+    candidates[count++] = expansion;
+    candidates[count++] = wide;
     const GuardedComplex* shown = nullptr;
     for (int i = 0; i < count && !shown; ++i)
         if (complete(candidates[i])) shown = &candidates[i];
-    if (!shown) {
-        // Where the terms cancel beyond the extended precision.
-        candidates[count++] = anger_weber_wide_series(v, x, y, weber);
-        if (complete(candidates[count - 1])) shown = &candidates[count - 1];
-    }
     for (int i = 0; i < count && !shown; ++i)
         if (anger_weber_shown(candidates[i])) shown = &candidates[i];
     // Where no route certifies both parts the calculation fails: "ERROR" in
