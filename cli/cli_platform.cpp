@@ -168,6 +168,14 @@ std::FILE* create_output_file(const std::string& path)
     return std::fopen(path.c_str(), "wb");
 }
 
+void discard_output_file(const std::string& path)
+{
+    std::error_code error;
+    if (std::filesystem::symlink_status(path, error).type() == std::filesystem::file_type::regular) {
+        std::filesystem::remove(path, error);
+    }
+}
+
 bool cut_output_file(std::FILE* file, std::uint64_t size)
 {
     if (std::fflush(file) != 0) std::clearerr(file);

@@ -2,6 +2,7 @@
 #include "input.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 
 #include "platform.h"
@@ -92,6 +93,15 @@ bool in_range(const InputDescription& input, double value)
     return above_low && below_high && whole;
 }
 
+bool below_smallest_magnitude(const std::string& text, double value)
+{
+    if (value != 0 && std::fabs(value) >= SMALLEST_INPUT_MAGNITUDE) return false;
+    const std::size_t length = decimal_prefix_length(text);
+    const std::size_t exponent = text.find_first_of("eE");
+    const std::size_t mantissa_end = exponent < length ? exponent : length;
+    return text.find_first_of("123456789") < mantissa_end;
+}
+
 std::string empty_box_message(const InputDescription& input)
 {
     if (japanese) return std::string("エディットボックス (") + input.label + ") に数値がありません!";
@@ -102,6 +112,12 @@ std::string range_message(const InputDescription& input)
 {
     if (japanese) return std::string(input.name) + " の数値： " + input.range_text;
     return std::string("The numerical value of ") + input.name + " : " + input.range_text;
+}
+
+std::string magnitude_message(const InputDescription& input)
+{
+    if (japanese) return std::string(input.name) + " の数値： 0 以外は絶対値 1E-307 以上に対応しています";
+    return std::string("The numerical value of ") + input.name + " : nonzero magnitudes from 1E-307 up are supported";
 }
 
 const char* error_caption()
@@ -125,12 +141,23 @@ bool report_empty(const InputDescription& input, int i)
     return false;
 }
 
-bool report_out_of_range(const InputDescription& input, int i)
+bool report_refused_value(const std::string& message, int i)
 {
-    show_message(range_message(input), information_caption(), MessageIcon::information);
+    show_message(message, information_caption(), MessageIcon::information);
     empty_box(i);
     focus_box(i);
     return false;
+}
+
+// Converts box i into input_value[i]; a nonzero value too small to carry
+// (only an exponent typed on the command line can be that small) or a value
+// out of range shows its message and gives false.
+bool convert_and_check(const InputDescription& input, int i, const std::string& text)
+{
+    input_value[i] = to_number(text);
+    if (below_smallest_magnitude(text, input_value[i])) return report_refused_value(magnitude_message(input), i);
+    if (!in_range(input, input_value[i])) return report_refused_value(range_message(input), i);
+    return true;
 }
 
 }  // namespace
@@ -146,8 +173,7 @@ bool check_inputs_for_calculation(const CalcDefinition& definition)
     for (int i = 0; i < count; ++i) {
         const InputDescription& input = definition.inputs[i];
         if (input.dependent) continue;
-        input_value[i] = to_number(read_input_text(i, BOX_READ_LIMIT));
-        if (!in_range(input, input_value[i])) return report_out_of_range(input, i);
+        if (!convert_and_check(input, i, read_input_text(i, BOX_READ_LIMIT))) return false;
     }
     for (int k = 0; k < definition.extra_check_count; ++k) {
         const ExtraCheck& check = definition.extra_checks[k];
@@ -174,7 +200,5 @@ bool check_one_input(const InputDescription& input, int i)
 {
     const std::string text = read_input_text(i, BOX_READ_LIMIT);
     if (text.empty()) return report_empty(input, i);
-    input_value[i] = to_number(text);
-    if (!in_range(input, input_value[i])) return report_out_of_range(input, i);
-    return true;
+    return convert_and_check(input, i, text);
 }

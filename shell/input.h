@@ -25,13 +25,24 @@ std::string filter_until_stable(const std::string& text, bool is_signed);
 
 bool in_range(const InputDescription& input, double value);
 
+// The inputs are carried as doubles, which keep every digit down to about
+// 2.2E-308 (the smallest normal double); below it a value keeps fewer digits
+// or becomes 0. A nonzero typed value below this magnitude is refused.
+constexpr double SMALLEST_INPUT_MAGNITUDE = 1e-307;
+
+// True when `text` names a nonzero number whose conversion `value` lies below
+// SMALLEST_INPUT_MAGNITUDE (0 included, where the conversion underflowed).
+bool below_smallest_magnitude(const std::string& text, double value);
+
 std::string empty_box_message(const InputDescription& input);
 std::string range_message(const InputDescription& input);
+std::string magnitude_message(const InputDescription& input);
 const char* error_caption();
 const char* information_caption();
 
-// Reads box i, converts it into input_value[i] and checks it: an empty box
-// or a value out of range shows its message and gives false.
+// Reads box i, converts it into input_value[i] and checks it: an empty box,
+// a value lost in the conversion or a value out of range shows its message
+// and gives false.
 bool check_one_input(const InputDescription& input, int i);
 
 // Reads, converts and checks every input in the fixed order (all emptiness

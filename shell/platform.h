@@ -54,6 +54,11 @@ bool free_bytes_on_volume(const std::string& root, std::uint64_t& bytes);
 // mode; null when it cannot.
 std::FILE* create_output_file(const std::string& path);
 
+// Removes the closed file of a Save whose write failed, so that no
+// incomplete result is left to pass for a saved one. Only a plain file is
+// removed: a device or a link named as the file stays as it is.
+void discard_output_file(const std::string& path);
+
 // Cuts the open file back to its first `size` bytes, so that a write that
 // failed halfway leaves no incomplete line behind; false when it cannot.
 bool cut_output_file(std::FILE* file, std::uint64_t size);

@@ -42,6 +42,7 @@ FileOutcome save_result_as_text(const CalcDefinition& definition)
     const bool written = write_lines(file, result_file_lines(definition));
     show_wait_cursor(false);
     if (!close_output_file(file) || !written) {
+        discard_output_file(path);
         report_write_failure(path);
         return FileOutcome::write_failed;
     }

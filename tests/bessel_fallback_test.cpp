@@ -4,6 +4,7 @@
 // give the value, against mpmath.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -34,15 +35,23 @@ const CalcDefinition& definition_of(int calculator)
     return calculator == 2 ? calx02_definition : calculator == 3 ? calx03_definition : calx05_definition;
 }
 
+// The decimal logarithm of the magnitude of a number text, read from its
+// mantissa and exponent (texts such as 1.155773E-5743 lie beyond the range
+// of any floating type); -infinity for 0E+00.
+double decimal_log(const std::string& text)
+{
+    ShownNumber n;
+    if (!parse_shown_number(text, n)) return std::nan("");
+    if (n.mantissa == 0) return -INFINITY;
+    return static_cast<double>(n.exponent) + std::log10(std::fabs(static_cast<double>(n.mantissa)) * 1e-6);
+}
+
 // Each part within one unit of the seventh digit of the correctly rounded
 // text; a part below 1e-10 of the other may show as 0E+00.
 bool part_agrees(const std::string& shown, const std::string& reference, const std::string& other)
 {
     if (shown == reference) return true;
-    if (shown == "0E+00") {
-        return std::fabs(std::strtold(reference.c_str(), nullptr)) <=
-               1e-10L * std::fabs(std::strtold(other.c_str(), nullptr));
-    }
+    if (shown == "0E+00") return decimal_log(reference) <= decimal_log(other) - 10;
     const long long d = last_digit_distance(shown, reference);
     return d >= 0 && d <= 1;
 }

@@ -109,7 +109,7 @@ TEST(AngerWeber, BesselRouteMatchesMpmathWithinItsEstimate)
     for (const Case& c : cases) {
         SCOPED_TRACE("v z: " + point_text({c.v, c.x, c.y}) + (c.weber ? ", Ev" : ", Jv"));
         const GuardedComplex g = anger_weber_expansion(c.v, c.x, c.y, c.weber);
-        EXPECT_TRUE(all_digits_met(g.value, g.error));
+        EXPECT_TRUE(anger_weber_parts(g).has_value());
         const ExtReal scale = std::fabs(c.exact.re) + std::fabs(c.exact.im);
         EXPECT_LE(std::fabs(g.value.re - c.exact.re), g.error.re + 1e-17L * scale);
         EXPECT_LE(std::fabs(g.value.im - c.exact.im), g.error.im + 1e-17L * scale);
@@ -123,12 +123,10 @@ TEST(AngerWeber, BesselRouteMatchesMpmathWithinItsEstimate)
 TEST(AngerWeber, BesselRouteRefusesOutsideItsRegion)
 {
     EXPECT_TRUE(std::isinf(anger_integral_expansion(0.5, 10, 30).error.re));
-    EXPECT_FALSE(all_digits_met(anger_weber_expansion(40.5, 20, 0, false).value,
-                                anger_weber_expansion(40.5, 20, 0, false).error));
-    EXPECT_FALSE(all_digits_met(anger_weber_expansion(0.5, 10, 30, true).value,
-                                anger_weber_expansion(0.5, 10, 30, true).error));
+    EXPECT_FALSE(anger_weber_parts(anger_weber_expansion(40.5, 20, 0, false)).has_value());
+    EXPECT_FALSE(anger_weber_parts(anger_weber_expansion(0.5, 10, 30, true)).has_value());
     const GuardedComplex j3 = anger_weber_expansion(3, 0, 30, false);
-    ASSERT_TRUE(all_digits_met(j3.value, j3.error));
+    ASSERT_TRUE(anger_weber_parts(j3).has_value());
     EXPECT_NEAR(static_cast<double>(j3.value.im), -6.711405e11, 0.5e5);
     EXPECT_LE(std::fabs(j3.value.re), 1e-10L * std::fabs(j3.value.im));
 }

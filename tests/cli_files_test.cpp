@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -310,6 +311,9 @@ TEST_F(CommandLineFiles, ExitStatusesAndMessages)
         EXPECT_EQ(result.err.substr(0, c.message.size()), c.message);
     }
     EXPECT_EQ(read_file(folder + "/a.xls"), "") << "no refused table leaves a file";
+    struct stat link {};
+    EXPECT_EQ(lstat(full.c_str(), &link), 0) << "a failed save removes only a plain file, not a link";
+    EXPECT_TRUE(S_ISLNK(link.st_mode));
 }
 
 }  // namespace

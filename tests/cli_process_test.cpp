@@ -185,10 +185,26 @@ TEST_F(ToolProcess, AFileSizeLimitIsReportedAsAFullDiskIs)
                        "The file keeps the head of the table and its first 2 rows.\n");
     EXPECT_EQ(read_file(folder + "/table.xls"), table.bytes.substr(0, two_rows));
 
-    const ToolRun save = run_tool(folder, {"gamma", "re=1", "--save", "result.txt"}, "", "/dev/null", {20, false});
-    ASSERT_TRUE(save.exited) << "ended by signal " << save.status;
-    EXPECT_EQ(save.status, 1);
-    EXPECT_EQ(save.err, "Unable to write the result to the file\n  result.txt.\n");
+}
+
+// A Save is all or nothing: a write that fails halfway (here at a file-size
+// limit of 20 bytes, inside the first line) removes the file it began,
+// also where it replaced an older one.
+TEST_F(ToolProcess, AFailedSaveLeavesNoIncompleteFile)
+{
+    const std::vector<std::string> save_args = {"gamma", "re=1", "--save", "result.txt"};
+    const std::string path = folder + "/result.txt";
+    for (const bool older_file : {false, true}) {
+        if (older_file) std::ofstream(path, std::ios::binary) << "an older result";
+        const ToolRun save = run_tool(folder, save_args, "", "/dev/null", {20, false});
+        ASSERT_TRUE(save.exited) << "ended by signal " << save.status;
+        EXPECT_EQ(save.status, 1);
+        EXPECT_EQ(save.err, "Unable to write the result to the file\n  result.txt.\n");
+        EXPECT_NE(access(path.c_str(), F_OK), 0) << "older file: " << older_file;
+    }
+    const ToolRun save = run_tool(folder, save_args, "", "/dev/null");
+    EXPECT_EQ(save.status, 0) << save.err;
+    EXPECT_EQ(read_file(path).substr(0, 29), "COMPLEX GAMMA FUNCTION G(z)\r\n");
 }
 
 }  // namespace

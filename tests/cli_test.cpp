@@ -70,6 +70,10 @@ TEST(CommandLine, InputChecksGoToStandardErrorWithStatus2)
         {{"calx04", "--choice", "1", "re=1"}, "No numerical value in the Editbox (p:)!\n"},
         {{"calx04", "--choice", "1", "re=1", "p=-1"}, "The numerical value of p : 0 <= p <= 10000\n"},
         {{"calx04", "re=", "im=1e9"}, "No numerical value in the Editbox (Re(z):)!\n"},
+        {{"bessel", "v=1", "re=1e-5000", "im=0"},
+         "The numerical value of Re(z) : nonzero magnitudes from 1E-307 up are supported\n"},
+        {{"calx04", "--choice", "1", "re=1", "p=3e-320"},
+         "The numerical value of p : nonzero magnitudes from 1E-307 up are supported\n"},
     };
     for (const Case& c : cases) {
         const Outcome r = run(c.args);

@@ -6,7 +6,6 @@
 
 #include <cmath>
 
-#include "calculators/hypergeometric_common/certified_parts.h"
 #include "calculators/hypergeometric_common/extended_elementary.h"
 #include "calculators/hypergeometric_common/real_log_gamma.h"
 
@@ -62,32 +61,6 @@ TEST(RealLogGamma, AgainstMpmathAndAtThePoles)
         EXPECT_EQ(g.sign, static_cast<int>(c.second)) << c.x;
     }
     for (double pole : {0.0, -1.0, -7.0}) EXPECT_EQ(real_log_gamma(pole).sign, 0) << pole;
-}
-
-// Shown as computed within 5e-8 of itself, as zero below 1e-10 of the
-// larger part, else not shown.
-TEST(CertifiedParts, ShowsZeroesOrRefusesUncertainParts)
-{
-    struct Case {
-        Estimate F;
-        bool certified;
-        ExtComplex shown;
-    };
-    const Case cases[] = {
-        {{{2, -3}, {1e-8, 1e-8}}, true, {2, -3}},
-        {{{2, 1e-12}, {1e-8, 1e-13}}, true, {2, 0}},
-        {{{2, 1e-12}, {1e-8, 1e-21}}, true, {2, 1e-12}},
-        {{{2, 1e-6}, {1e-8, 1e-13}}, false, {0, 0}},
-        {{{2, -3}, {2e-7, 0}}, false, {0, 0}},
-        {{{0, 0}, {0, 0}}, true, {0, 0}},  // an exact zero, as of a polynomial
-    };
-    for (const Case& c : cases) {
-        ExtComplex shown = {0, 0};
-        EXPECT_EQ(certified_parts(c.F, shown), c.certified) << c.F.value.re << " " << c.F.value.im;
-        if (!c.certified) continue;
-        EXPECT_EQ(shown.re, c.shown.re);
-        EXPECT_EQ(shown.im, c.shown.im);
-    }
 }
 
 }  // namespace

@@ -121,6 +121,39 @@ TEST_F(CheckOrder, EmptinessBeforeRangeInBoxOrder)
     }
 }
 
+// Only an exponent typed on the command line reaches below the doubles'
+// normal range; such a nonzero value is refused instead of computed as 0 or
+// with lost digits, and before the range check, which would name the wrong
+// fault for a positive value that became 0.
+TEST_F(CheckOrder, NonzeroValuesTooSmallToCarryAreRefused)
+{
+    const std::string re_message = "The numerical value of Re(z) : nonzero magnitudes from 1E-307 up are supported";
+    const std::string im_message = "The numerical value of Im(z) : nonzero magnitudes from 1E-307 up are supported";
+    struct Case {
+        const char* re;
+        const char* im;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"1e-5000", "0", re_message},         // underflows to 0
+        {"1", "-2.5e-320", im_message},       // subnormal: digits lost
+        {"1", "9.99e-308", im_message},       // a normal double, but below the supported bound
+        {"1e-5000", "1e-5000", re_message},   // the first box first
+        {"1", "0.000e-9999", ""},             // zero typed with an exponent is zero
+        {"1", "-0", ""},
+        {"1e-307", "-1E-307", ""},            // the bound itself
+        {"1e-5000x", "0", re_message},        // what follows the number is not read
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(check("0", c.re, c.im), c.message) << c.re << " " << c.im;
+    }
+    EXPECT_EQ(check("0", "0.0000001e-300", "-1e-307"), "");
+    EXPECT_EQ(input_value[1], 1e-307);
+    EXPECT_EQ(input_value[2], -1e-307);
+    japanese = true;
+    EXPECT_EQ(check("0", "1", "1e-400"), "Im(z) の数値： 0 以外は絶対値 1E-307 以上に対応しています");
+}
+
 TEST_F(CheckOrder, DisabledDependentInputTakesItsDisabledValue)
 {
     input_value[0] = 123;

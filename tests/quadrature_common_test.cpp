@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "calculators/quadrature_common/guarded_trapezoid.h"
-#include "calculators/quadrature_common/shown_digits.h"
 
 namespace {
 
@@ -61,49 +60,6 @@ TEST(ConvexTailBound, BoundsTheLeftOutRangeOrRefusesARisingIntegrand)
     EXPECT_EQ(convex_tail_bound(1e6L, 1), 0);
     EXPECT_TRUE(std::isinf(convex_tail_bound(10, 0)));
     EXPECT_TRUE(std::isinf(convex_tail_bound(10, -2)));
-}
-
-TEST(DigitsCertified, EachPartWithin5e8OfTheLargerAndOfItselfUnlessTiny)
-{
-    struct Case {
-        ExtComplex value, error;
-        bool shown;
-    };
-    const Case cases[] = {
-        {{1, 0}, {4.9e-8L, 0}, true},
-        {{1, 0}, {5.1e-8L, 0}, false},
-        {{1, 2e-6L}, {1e-14L, 0.9e-13L}, true},   // small part, its own digits certified
-        {{1, 2e-6L}, {1e-14L, 1.1e-13L}, false},  // small part at least 1e-6 of the other
-        {{1, 0.9e-6L}, {1e-14L, 4e-8L}, true},    // below 1e-6 of the other: 5e-8 of the larger
-        {{1e-300L, -3e-301L}, {4e-309L, 1e-309L}, true},
-        {{0, 0}, {0, 0}, true},
-        {{0, 0}, {1e-30L, 0}, false},
-        {{1, 1}, {NAN, 0}, false},
-        {{1, 1}, {0, INFINITY}, false},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(digits_certified(c.value, c.error), c.shown)
-            << c.value.re << " " << c.value.im << " errors " << c.error.re << " " << c.error.im;
-    }
-}
-
-TEST(FlushUnresolved, OnlyPartsBelowTheirOwnErrorAndTinyOrNegligible)
-{
-    struct Case {
-        ExtReal part, error, other, shown;
-    };
-    const Case cases[] = {
-        {3e-120L, 1e-110L, 0, 0},
-        {-3e-120L, 3e-120L, 0, 0},
-        {3e-120L, 1e-130L, 0, 3e-120L},  // resolved: shown
-        {1.155773e-463L, 1e-470L, 0, 1.155773e-463L},
-        {2e-100L, 1e-90L, 1e-95L, 2e-100L},  // above the flush level, not below 1e-10 of the other
-        {4.8e-17L, 1e-16L, 7.5e215L, 0},  // noise far below the other part
-        {4.8e-17L, 1e-16L, 1e-7L, 4.8e-17L},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(flush_unresolved(c.part, c.error, c.other), c.shown) << c.part << " " << c.error << " " << c.other;
-    }
 }
 
 }  // namespace

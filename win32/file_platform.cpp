@@ -124,6 +124,14 @@ std::FILE* create_output_file(const std::string& path)
     return _wfopen(to_wide(path).c_str(), L"wb");
 }
 
+void discard_output_file(const std::string& path)
+{
+    const std::wstring wide = to_wide(path);
+    const DWORD attributes = GetFileAttributesW(wide.c_str());
+    const DWORD not_plain = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE | FILE_ATTRIBUTE_REPARSE_POINT;
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & not_plain) == 0) DeleteFileW(wide.c_str());
+}
+
 bool cut_output_file(std::FILE* file, std::uint64_t size)
 {
     if (std::fflush(file) != 0) std::clearerr(file);

@@ -1,13 +1,29 @@
-// The check every certified result passes before its two parts are shown.
+// The rule every result passes before its two parts are shown, and the
+// error bounds of the parts it judges.
+//
+// A shown part is the true part correctly rounded to seven digits, give or
+// take one unit of the seventh digit, and a part below 1e-10 of the other
+// may be shown as 0E+00. So a part is shown as computed where its error
+// bound is at most 5e-8 of itself (less than half a unit of the seventh
+// digit), and as 0 where, error included, it lies below 1e-10 of the least
+// the other part can be. A value with a part that is neither is not shown.
 #pragma once
+
+#include <optional>
 
 #include "ext_real.h"
 
-// Bounds on the errors of the two parts of a complex value.
+// Bounds on the absolute errors of the two parts of a complex value.
 struct PartErrors {
     ExtReal re;
     ExtReal im;
 };
+
+// A part is shown as computed where its error bound is at most this share
+// of it, and as 0 where, with its error, it is at most ZERO_SHARE of the
+// other part.
+constexpr ExtReal OWN_DIGITS_SHARE = 5e-8L;
+constexpr ExtReal ZERO_SHARE = 1e-10L;
 
 // The part errors of v = |v| e^(i theta) known with a relative error
 // `relative` of its modulus, an error `angle` of theta and a further error
@@ -17,8 +33,8 @@ PartErrors part_errors(ExtComplex v, ExtReal relative, ExtReal angle, ExtReal ab
 
 PartErrors sum_of(PartErrors a, PartErrors b);
 
-// True when a result v (on any scale) with the part errors e (on the same
-// scale) may be shown: each part's error is at most 5e-8 of the larger part,
-// and of the part itself where it is at least 1e-6 of the other (a smaller
-// part only has to be small beside the other).
-bool parts_certified(ExtComplex v, PartErrors e);
+// The parts to show of a value (on any scale) whose parts have the error
+// bounds `errors` (on the same scale): each part as computed or 0 by the
+// rule above; nothing where a part is neither, or where a value or a bound
+// is NaN or infinite.
+std::optional<ExtComplex> shown_parts(ExtComplex value, PartErrors errors);

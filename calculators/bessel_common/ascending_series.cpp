@@ -6,7 +6,6 @@
 #include "ascending_series.h"
 
 #include <cmath>
-#include <limits>
 
 #include "angles.h"
 #include "reduced_angles.h"
@@ -20,8 +19,6 @@ constexpr int MAX_TERMS = 3000;
 constexpr ExtReal EULER_GAMMA = 0.57721566490153286061L;
 constexpr ExtReal LN_PI = 1.14472988584940017414L;
 constexpr ExtReal INV_PI = 0.31830988618379067154L;
-// The largest magnitude of a logarithm whose exponential the extended range holds.
-constexpr ExtReal EXTENDED_LOG_RANGE = 11300;
 
 // The error of real_lngamma(x) relative to the gamma function.
 ExtReal lngamma_error(ExtReal lg)
@@ -63,14 +60,16 @@ TermSum ascending_terms(double v, ExtComplex q, Weight weight)
     return {s, m, 0, false};
 }
 
-// The prefactor (w/2)^v / Gamma(v + 1) as e^(m + i phi) with a sign, and
-// its relative error; false where its magnitude leaves the extended range.
+// The prefactor (w/2)^v / Gamma(v + 1) as e^scale times the unit factor
+// +-e^(i v arg w), and the relative error of the factor; the rounding of the
+// scale is counted where the value is formed or shown (scaled_value.h).
 struct Prefactor {
-    ExtComplex value;
+    ExtComplex unit;
+    ExtReal scale;
     ExtReal error;
 };
 
-bool prefactor(double v, ExtComplex w, Prefactor& p)
+Prefactor prefactor(double v, ExtComplex w)
 {
     const ExtReal log_half = ext_log(cx_modulus(w) * 0.5L);
     const double arg = cx_arg(w);
@@ -89,23 +88,19 @@ bool prefactor(double v, ExtComplex w, Prefactor& p)
         sign = s > 0 ? 1 : -1;
         error = lngamma_error(g) + reduced_sin_pi_error(v + 1) / std::fabs(s);
     }
-    const ExtReal m = v * log_half + lg;
-    if (!(std::fabs(m) < EXTENDED_LOG_RANGE)) return false;
     const double phi = v * arg;
-    p.value = cx_scale(cx_polar_exp(m, phi), sign);
-    p.error = error + polar_exp_error(m, phi);
-    return true;
+    return {cx_scale(cx_polar_exp(0, phi), sign), v * log_half + lg, error + polar_exp_error(0, phi)};
 }
 
-GuardedComplex guarded(ExtComplex value, ExtReal error)
+ScaledComplex scaled(ExtComplex value, ExtReal error, ExtReal scale)
 {
-    return {value, {error, error}};
+    return {{value, {error, error}}, scale};
 }
 
-GuardedComplex negated_if(bool odd, GuardedComplex g)
+ScaledComplex negated_if(bool odd, ScaledComplex s)
 {
-    if (odd) g.value = cx_scale(g.value, -1);
-    return g;
+    if (odd) s.factor.value = cx_scale(s.factor.value, -1);
+    return s;
 }
 
 bool is_odd(double n)
@@ -115,22 +110,20 @@ bool is_odd(double n)
 
 // Yn(w) for an integer n >= 0 (DLMF 10.8.1):
 //   -((w/2)^-n / pi) sum_(k<n) ((n-k-1)! / k!) (w^2/4)^k + (2/pi) ln(w/2) Jn(w)
-//   - ((w/2)^n / (pi n!)) sum_k (psi(k+1) + psi(n+k+1)) (-w^2/4)^k / (k! (n+1)_k).
-GuardedComplex integer_order_y(int n, ExtComplex w)
+//   - ((w/2)^n / (pi n!)) sum_k (psi(k+1) + psi(n+k+1)) (-w^2/4)^k / (k! (n+1)_k),
+// each of the three terms on its own scale.
+ScaledComplex integer_order_y(int n, ExtComplex w)
 {
     const ExtComplex w2 = cx_scale(cx_mul(w, w), 0.25L);
     const ExtComplex q = cx_scale(w2, -1);
     const ExtReal log_half = ext_log(cx_modulus(w) * 0.5L);
     const double arg = cx_arg(w);
-    ExtComplex value = {0, 0};
-    ExtReal error = 0;
+    ScaledComplex value = scaled({0, 0}, 0, 0);
     if (n > 0) {
         // (n-1)! (w/2)^-n sum_k a_k, a_0 = 1, a_k = a_(k-1) (w^2/4) / (k (n - k)).
         const ExtReal g = real_lngamma(n);
-        const ExtReal m = g - n * log_half;
-        if (!(m < EXTENDED_LOG_RANGE)) return unbounded();
         const double phi = -n * arg;
-        const ExtComplex pre = cx_polar_exp(m, phi);
+        const ExtComplex unit = cx_polar_exp(0, phi);
         ExtComplex a = {1, 0}, s = {1, 0};
         ExtReal mag = 1;
         for (int k = 1; k < n; ++k) {
@@ -138,18 +131,16 @@ GuardedComplex integer_order_y(int n, ExtComplex w)
             s = cx_add(s, a);
             mag += cx_modulus(a);
         }
-        const ExtComplex first = cx_scale(cx_mul(pre, s), -INV_PI);
-        value = first;
-        error += cx_modulus(pre) * INV_PI * mag * (3 * n + 2) * EXT_EPSILON +
-                 cx_modulus(first) * (lngamma_error(g) + polar_exp_error(m, phi));
+        const ExtComplex first = cx_scale(cx_mul(unit, s), -INV_PI);
+        value = scaled(first, INV_PI * mag * (3 * n + 2) * EXT_EPSILON +
+                                  cx_modulus(first) * (lngamma_error(g) + polar_exp_error(0, phi)),
+                       g - n * log_half);
     }
-    const GuardedComplex j = series_bessel_j(n, w);
+    const ScaledComplex j = scaled_series_bessel_j(n, w);
     const ExtComplex log_w = {log_half, arg};
-    value = cx_add(value, cx_scale(cx_mul(log_w, j.value), 2 * INV_PI));
-    error += 2 * INV_PI * (cx_modulus(log_w) * (j.error.re + 3 * EXT_EPSILON * cx_modulus(j.value)) +
-                           2.3e-16L * (1 + std::fabs(arg)) * cx_modulus(j.value));
-    Prefactor p;
-    if (!prefactor(n, w, p)) return unbounded();
+    const ExtReal log_w_error = 3 * EXT_EPSILON * cx_modulus(log_w) + 2.3e-16L * (1 + std::fabs(arg));
+    value = scaled_combine(value, cx_scale(log_w, 2 * INV_PI), 2 * INV_PI * log_w_error, j);
+    const Prefactor p = prefactor(n, w);
     ExtReal harmonic_k = 0, harmonic_nk = 0;
     for (int i = 1; i <= n; ++i) harmonic_nk += 1.0L / i;
     int last = 0;
@@ -160,39 +151,48 @@ GuardedComplex integer_order_y(int n, ExtComplex w)
         }
         return harmonic_k + harmonic_nk - 2 * EULER_GAMMA;
     });
-    if (!third.converged) return unbounded();
-    value = cx_sub(value, cx_scale(cx_mul(p.value, third.sum), INV_PI));
-    error += cx_modulus(p.value) * INV_PI * (third.error + cx_modulus(third.sum) * p.error);
-    return guarded(value, error + 4 * EXT_EPSILON * cx_modulus(value));
+    if (!third.converged) return {unbounded(), 0};
+    const ExtComplex t = cx_mul(p.unit, third.sum);
+    value = scaled_combine(value, {-INV_PI, 0}, 0,
+                           scaled(t, third.error + cx_modulus(t) * p.error, p.scale));
+    const ExtReal rounding = 4 * EXT_EPSILON * cx_modulus(value.factor.value);
+    value.factor.error = {value.factor.error.re + rounding, value.factor.error.im + rounding};
+    return value;
 }
 
 }  // namespace
 
-GuardedComplex series_bessel_j(double v, ExtComplex w)
+ScaledComplex scaled_series_bessel_j(double v, ExtComplex w)
 {
-    if (v < 0 && dfloor(v) == v) return negated_if(is_odd(v), series_bessel_j(-v, w));
-    Prefactor p;
-    if (!prefactor(v, w, p)) return unbounded();
+    if (v < 0 && dfloor(v) == v) return negated_if(is_odd(v), scaled_series_bessel_j(-v, w));
+    const Prefactor p = prefactor(v, w);
     const ExtComplex q = cx_scale(cx_mul(w, w), -0.25L);
     const TermSum s = ascending_terms(v, q, [](int) { return 1.0L; });
-    if (!s.converged) return unbounded();
-    const ExtComplex value = cx_mul(p.value, s.sum);
-    const ExtReal pm = cx_modulus(p.value);
-    return guarded(value, pm * s.error + cx_modulus(value) * p.error);
+    if (!s.converged) return {unbounded(), 0};
+    const ExtComplex value = cx_mul(p.unit, s.sum);
+    return scaled(value, s.error + cx_modulus(value) * p.error, p.scale);
 }
 
-GuardedComplex series_bessel_y(double v, ExtComplex w)
+ScaledComplex scaled_series_bessel_y(double v, ExtComplex w)
 {
     if (dfloor(v) == v) {
         const double n = std::fabs(v);
         return negated_if(v < 0 && is_odd(n), integer_order_y(static_cast<int>(n), w));
     }
-    const GuardedComplex plus = series_bessel_j(v, w);
-    const GuardedComplex minus = series_bessel_j(-v, w);
+    // (Jv cos v pi - J-v) / sin v pi.
     const double c = static_cast<double>(reduced_cos_pi(v)), s = static_cast<double>(reduced_sin_pi(v));
-    const ExtComplex value = cx_scale(cx_sub(cx_scale(plus.value, c), minus.value), 1 / static_cast<ExtReal>(s));
-    const ExtReal error =
-        (std::fabs(c) * plus.error.re + minus.error.re + reduced_pi_error(v) * cx_modulus(plus.value)) / std::fabs(s) +
-        (reduced_sin_pi_error(v) / std::fabs(s) + 2 * EXT_EPSILON) * cx_modulus(value);
-    return guarded(value, error);
+    const ScaledComplex difference = scaled_combine(scaled_times({c, 0}, reduced_pi_error(v), scaled_series_bessel_j(v, w)),
+                                                    {-1, 0}, 0, scaled_series_bessel_j(-v, w));
+    const ExtReal inverse = 1 / static_cast<ExtReal>(s);
+    return scaled_times({inverse, 0}, reduced_sin_pi_error(v) * inverse * inverse, difference);
+}
+
+GuardedComplex series_bessel_j(double v, ExtComplex w)
+{
+    return unscaled(scaled_series_bessel_j(v, w));
+}
+
+GuardedComplex series_bessel_y(double v, ExtComplex w)
+{
+    return unscaled(scaled_series_bessel_y(v, w));
 }

@@ -32,6 +32,8 @@
 #include "temme_series.h"
 #include "result_texts.h"
 #include "xmath/double_math.h"
+#include "xmath/kernel.h"
+#include "xmath/real_gamma.h"
 
 namespace {
 
@@ -41,6 +43,9 @@ constexpr ExtReal TEMME_RADIUS = 20;
 constexpr ExtReal EXT_PI = 3.14159265358979323846L;
 // The relative error from which a route is taken without trying the others.
 constexpr ExtReal GOOD_ENOUGH = 1e-13L;
+// The scale of the series' leading term below which values are carried on
+// the logarithmic scale: e^-10000 leaves room for the factors that follow.
+constexpr ExtReal LOGARITHMIC_SCALE_LIMIT = 10000;
 
 ExtReal relative_error(const GuardedComplex& g)
 {
@@ -230,21 +235,71 @@ GuardedComplex evaluate(BesselKind kind, double v, double x, double y)
     return times(c, EXT_PI / 2 * (reduced_pi_error(v / 2)), hankel(v, w, true));
 }
 
+bool is_hankel(BesselKind kind)
+{
+    return kind == BesselKind::H1 || kind == BesselKind::H2;
+}
+
+// Real order, positive real argument: a real value.
+void real_value(GuardedComplex& g)
+{
+    g.value.im = 0;
+    g.error.im = 0;
+}
+
+// The kind from the ascending series on the logarithmic scale, for small
+// |z|, where the series converge in a few terms and J, Y, and so H(1,2) =
+// J +- iY, I and K by the connection formulas, leave the extended range.
+ScaledComplex scaled_series_value(BesselKind kind, double v, double x, double y)
+{
+    const ExtComplex z = {x, y};
+    switch (kind) {
+    case BesselKind::J: return scaled_series_bessel_j(v, z);
+    case BesselKind::N: return scaled_series_bessel_y(v, z);
+    case BesselKind::H1: return scaled_combine(scaled_series_bessel_j(v, z), I_UNIT, 0, scaled_series_bessel_y(v, z));
+    case BesselKind::H2: return scaled_combine(scaled_series_bessel_j(v, z), {0, -1}, 0, scaled_series_bessel_y(v, z));
+    case BesselKind::I:
+    case BesselKind::K: break;
+    }
+    if (y < 0) {
+        ScaledComplex s = scaled_series_value(kind, v, x, -y);
+        s.factor = conjugate(s.factor);
+        return s;
+    }
+    const ExtComplex w = {y, -x};  // -iz
+    const ScaledComplex j = scaled_series_bessel_j(v, w);
+    if (kind == BesselKind::I) return scaled_times(pi_turn(v / 2), reduced_pi_error(v / 2), j);
+    const ScaledComplex h2 = scaled_combine(j, {0, -1}, 0, scaled_series_bessel_y(v, w));
+    const ExtComplex c = cx_mul({0, -EXT_PI / 2}, pi_turn(-v / 2));
+    return scaled_times(c, EXT_PI / 2 * (reduced_pi_error(v / 2)), h2);
+}
+
 }  // namespace
 
 GuardedComplex bessel_fallback(BesselKind kind, double v, double x, double y)
 {
     GuardedComplex g = evaluate(kind, v, x, y);
-    const bool hankel_kind = kind == BesselKind::H1 || kind == BesselKind::H2;
-    if (y == 0 && !hankel_kind) {
-        // Real order, positive real argument: a real value.
-        g.value.im = 0;
-        g.error.im = 0;
-    }
+    if (y == 0 && !is_hankel(kind)) real_value(g);
     return g;
+}
+
+bool needs_logarithmic_scale(double v, double x, double y)
+{
+    const double mu = std::fabs(v);
+    const ExtReal r = std::hypot(static_cast<ExtReal>(x), static_cast<ExtReal>(y));
+    if (mu == 0 || !(r < 1)) return false;
+    return mu * ext_log(r * 0.5L) - real_lngamma(mu + 1) < -LOGARITHMIC_SCALE_LIMIT;
+}
+
+ScaledComplex scaled_bessel_fallback(BesselKind kind, double v, double x, double y)
+{
+    if (!needs_logarithmic_scale(v, x, y)) return {bessel_fallback(kind, v, x, y), 0};
+    ScaledComplex s = scaled_series_value(kind, v, x, y);
+    if (y == 0 && !is_hankel(kind)) real_value(s.factor);
+    return s;
 }
 
 void write_bessel_fallback(BesselKind kind, double v, double x, double y)
 {
-    if (!write_certified_texts(bessel_fallback(kind, v, x, y))) write_refusal();
+    if (!write_certified_texts(scaled_bessel_fallback(kind, v, x, y))) write_refusal();
 }

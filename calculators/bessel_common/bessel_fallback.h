@@ -5,6 +5,7 @@
 #pragma once
 
 #include "rounding_guard.h"
+#include "scaled_value.h"
 
 enum class BesselKind { J, N, H1, H2, I, K };
 
@@ -13,6 +14,15 @@ enum class BesselKind { J, N, H1, H2, I, K };
 // arguments of J, N, I and K give an exactly real value.
 GuardedComplex bessel_fallback(BesselKind kind, double v, double x, double y);
 
-// Writes the texts of bessel_fallback where its error estimate certifies
-// them (write_certified_texts), else "ERROR".
+// True where |z| is so small beside the order that the values leave the
+// extended range, or come near its ends: (|z|/2)^|v| / Gamma(|v| + 1) below
+// e^-10000. There the integrals are not tried.
+bool needs_logarithmic_scale(double v, double x, double y);
+
+// The value on the logarithmic scale from the ascending series where
+// needs_logarithmic_scale holds, else bessel_fallback on the scale 0.
+ScaledComplex scaled_bessel_fallback(BesselKind kind, double v, double x, double y);
+
+// Writes the texts of scaled_bessel_fallback where its error estimate
+// certifies them (write_certified_texts), else "ERROR".
 void write_bessel_fallback(BesselKind kind, double v, double x, double y);

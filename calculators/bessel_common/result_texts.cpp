@@ -1,24 +1,30 @@
 #include "result_texts.h"
 
-#include "calculators/quadrature_common/shown_digits.h"
 #include "shell/calc_definition.h"
 #include "shell/format.h"
+#include "xmath/shown_parts.h"
 
-void write_result_texts(ExtReal re, ExtReal im)
+void write_result_texts(ExtReal re, ExtReal im, ExtReal scale)
 {
     if (calc_error) {
         write_failure("ERROR");
         return;
     }
-    write_scaled_part(result_re, 0, re);
-    write_scaled_part(result_im, 0, im);
+    write_scaled_part(result_re, scale, re);
+    write_scaled_part(result_im, scale, im);
 }
 
 bool write_certified_texts(const GuardedComplex& result)
 {
-    if (!digits_certified(result.value, result.error)) return false;
-    write_result_texts(flush_unresolved(result.value.re, result.error.re, result.value.im),
-                       flush_unresolved(result.value.im, result.error.im, result.value.re));
+    return write_certified_texts(ScaledComplex{result, 0});
+}
+
+bool write_certified_texts(const ScaledComplex& result)
+{
+    const GuardedComplex g = with_scale_error(result);
+    const auto shown = shown_parts(g.value, {g.error.re, g.error.im});
+    if (!shown) return false;
+    write_result_texts(shown->re, shown->im, result.scale);
     return true;
 }
 

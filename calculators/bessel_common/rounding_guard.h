@@ -3,7 +3,7 @@
 // rounding and discretisation; a result part formed from such sums (and from
 // sines and cosines of multiples of pi) keeps the sum of the estimates of its
 // terms, and is shown only where that sum certifies its seventh digit
-// (shown_digits.h).
+// (xmath/shown_parts.h).
 #pragma once
 
 #include <cmath>

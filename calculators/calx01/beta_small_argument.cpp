@@ -26,6 +26,7 @@ constexpr ExtReal SHIFTED_REAL_PART = 20;
 constexpr int BERNOULLI_TERMS = 8;
 constexpr ExtReal KEEP_BOUND = 4500;
 constexpr ExtReal DOUBLE_ROUNDING = 1.2e-16L;
+constexpr ExtReal EXT_ROUNDING = 1.1e-19L;
 
 ExtReal modulus(ExtComplex b)
 {
@@ -91,7 +92,91 @@ Digammas digammas(ExtComplex t)
     return d;
 }
 
+// D = ln G(t + s) - ln G(t) = s psi(t) + s^2 psi'(t)/2 + s^3 psi''(t)/6 + ...
+// with the bound on its error; false when s is not small beside t and 1.
+bool lngamma_step(ExtComplex s, ExtComplex t, ExtComplex& D, ExtReal& error)
+{
+    const ExtReal s_size = modulus(s);
+    const ExtReal r = s_size / modulus(t);
+    if (!(s_size <= SMALL_SHARE && r <= SMALL_SHARE)) return false;
+    const Digammas d = digammas(t);
+    const ExtComplex s2 = cx_mul(s, s);
+    D = add(add(cx_mul(s, d.psi0), scaled(cx_mul(s2, d.psi1), 0.5L)),
+            scaled(cx_mul(cx_mul(s2, s), d.psi2), 1.0L / 6));
+    const ExtReal left_out = (r * r * r * r + 2 * s_size * s_size * s_size * s_size) / 4 /
+                             (1 - SMALL_SHARE);
+    error = 1e-15L * s_size * d.size + left_out;
+    return true;
+}
+
+// ln G(1 + z) = -gamma z + sum_k (-z)^k zeta(k) / k for |z| <= 1e-4: the
+// terms to k = 5; those left out are below 1.02 |z|^6 / (6 (1 - |z|)),
+// since zeta(k) <= zeta(6) < 1.02 beyond.
+constexpr ExtReal EULER_GAMMA = 0.577215664901532860607L;
+constexpr ExtReal ZETA[] = {1.64493406684822643647L, 1.20205690315959428540L, 1.08232323371113819152L,
+                            1.03692775514336992633L};
+
+ExtComplex lngamma_one_plus(ExtComplex z, ExtReal& error)
+{
+    const ExtComplex minus_z = scaled(z, -1);
+    ExtComplex sum = scaled(minus_z, EULER_GAMMA);
+    ExtComplex power = minus_z;
+    ExtReal size = modulus(sum);
+    for (int k = 2; k <= 5; ++k) {
+        power = cx_mul(power, minus_z);  // (-z)^k
+        const ExtComplex term = scaled(power, ZETA[k - 2] / k);
+        sum = add(sum, term);
+        size += modulus(term);
+    }
+    const ExtReal z_size = modulus(z);
+    const ExtReal z3 = z_size * z_size * z_size;
+    error = 1.02L * z3 * z3 / (6 * (1 - z_size)) + 2 * EXT_ROUNDING * size;
+    return sum;
+}
+
+// e^w - 1 without the cancellation near w = 0: the power series while
+// |w| <= 1/2 (terms to 1e-22 of |w|), else e^w - 1 as it stands; with a
+// bound on its relative error.
+ExtComplex expm1(ExtComplex w, ExtReal& relative_error)
+{
+    const ExtReal size = modulus(w);
+    if (size > 0.5L) {
+        const ExtReal m = ext_exp(w.re);
+        const double angle = static_cast<double>(w.im);
+        const ExtComplex e = {m * dcos(angle) - 1, m * dsin(angle)};
+        const ExtReal e_size = modulus(e);
+        relative_error = (m * (5e-17L * std::fabs(w.re) + 3 * DOUBLE_ROUNDING * (1 + std::fabs(w.im)))) /
+                         e_size;
+        return e;
+    }
+    ExtComplex sum = w;
+    ExtComplex term = w;
+    for (int k = 2; modulus(term) > 1e-22L * size; ++k) {
+        term = scaled(cx_mul(term, w), 1.0L / k);
+        sum = add(sum, term);
+    }
+    relative_error = 1e-17L;
+    return sum;
+}
+
 }  // namespace
+
+bool beta_minus_reciprocal(ExtComplex p, ExtComplex q, ExtComplex& value, ExtReal& error)
+{
+    ExtComplex D;  // ln G(p + q) - ln G(p)
+    ExtReal D_error;
+    if (!lngamma_step(q, p, D, D_error)) return false;
+    ExtReal lngamma_error;
+    const ExtComplex G = add(lngamma_one_plus(q, lngamma_error), scaled(D, -1));
+    ExtReal relative_error;
+    const ExtComplex e = expm1(G, relative_error);
+    value = cx_div(e, q);
+    // An error g of G moves e^G - 1 by about |e^G| g.
+    const ExtReal e_G = ext_exp(G.re);
+    error = (e_G * (lngamma_error + D_error) * 1.01L) / modulus(q) +
+            modulus(value) * (relative_error + 4 * EXT_ROUNDING);
+    return true;
+}
 
 bool beta_small_argument(double p_re, double p_im, double q_re, double q_im, ExtComplex& B,
                          PartErrors& errors)
@@ -101,22 +186,14 @@ bool beta_small_argument(double p_re, double p_im, double q_re, double q_im, Ext
     const bool p_small = modulus(p) <= modulus(q);
     const ExtComplex s = p_small ? p : q;
     const ExtComplex t = p_small ? q : p;
-    const ExtReal s_size = modulus(s);
-    const ExtReal r = s_size / modulus(t);
-    if (!(s_size <= SMALL_SHARE && r <= SMALL_SHARE)) return false;
+    ExtComplex D;
+    ExtReal D_error;
+    if (!lngamma_step(s, t, D, D_error)) return false;
 
     ExtComplex lngamma_s;
     if (!complex_lngamma(static_cast<double>(s.re), static_cast<double>(s.im), lngamma_s)) {
         return false;
     }
-    const Digammas d = digammas(t);
-    // D = s psi + s^2 psi' / 2 + s^3 psi'' / 6.
-    const ExtComplex s2 = cx_mul(s, s);
-    const ExtComplex D = add(add(cx_mul(s, d.psi0), scaled(cx_mul(s2, d.psi1), 0.5L)),
-                             scaled(cx_mul(cx_mul(s2, s), d.psi2), 1.0L / 6));
-    const ExtReal left_out = (r * r * r * r + 2 * s_size * s_size * s_size * s_size) / 4 /
-                             (1 - SMALL_SHARE);
-    const ExtReal D_error = 1e-15L * s_size * d.size + left_out;
 
     const ExtReal X = lngamma_s.re - D.re;
     if (X < -KEEP_BOUND || X > KEEP_BOUND) return false;

@@ -13,3 +13,11 @@
 // fails or when |B| lies outside e^(+-4500).
 bool beta_small_argument(double p_re, double p_im, double q_re, double q_im, ExtComplex& B,
                          PartErrors& errors);
+
+// B(p,q) - 1/q for a tiny q, which the difference of B(p,q) and 1/q, both
+// near 1/q, cannot give: (e^G - 1)/q with
+//   G = ln G(1 + q) - (ln G(p + q) - ln G(p)),
+// ln G(1 + q) from its power series and the step ln G(p + q) - ln G(p)
+// from the digamma series above. Writes the value and a bound on its
+// absolute error; false unless |q| <= 1e-4 and |q| <= 1e-4 |p|.
+bool beta_minus_reciprocal(ExtComplex p, ExtComplex q, ExtComplex& value, ExtReal& error);

@@ -13,9 +13,9 @@
 //
 // Each sum carries a bound on its error (rounding of its largest term, the
 // tail after its last one), and the prefactor and B(p,q) carry theirs; all
-// are carried into each part of the result. A part is shown only where its
-// bound is at most 5e-8 of the larger part and, when it is at least 1e-6 of
-// the other, of itself. Where the series is not certified, Euler's form of
+// are carried into each part of the result, and the parts are shown by the
+// rule of xmath/shown_parts.h (as computed within 5e-8 of themselves, or as
+// 0 below 1e-10 of the other part). Where the series is not certified, Euler's form of
 // the series is summed instead (a large b makes the terms grow far above
 // their sum); where the subtraction from B(p,q) cancels, the other side of
 // the turning point is tried; a value still uncertain is shown as "ERROR".
@@ -44,10 +44,10 @@ constexpr ExtReal DEFICIT_BOUND = 4200;
 // at_limit: converging, but stopped by the term limit with its tail left out.
 enum class SeriesEnd { converged, at_limit, failed };
 
-// Where the series ends, and the bound on its error relative to its sum.
+// Where the series ends, and the bounds on the errors of the parts of its sum.
 struct SeriesResult {
     SeriesEnd end;
-    ExtReal relative_error;
+    PartErrors errors;
 };
 
 // Decimal logarithm of |u v|, for the guard against leaving the extended range.
@@ -93,13 +93,27 @@ bool tail_within(ExtReal tail, ExtReal re, ExtReal im)
     return smaller == 0 || tail <= 1e-9L * smaller || tail <= 1e-21L * larger;
 }
 
+// The error bounds of the parts of a sum whose first term `first` is formed
+// with a rounding of each of its parts alone (its imaginary part is exact
+// for a real a), while every later term, up to `later_largest` in modulus,
+// carries the roundings of the ratios before it in both parts.
+PartErrors sum_errors(ExtComplex first, ExtReal later_largest, int terms, ExtReal last_term,
+                      ExtReal last_ratio)
+{
+    const ExtReal re_largest = std::fmax(std::fabs(first.re), later_largest);
+    const ExtReal im_largest = std::fmax(std::fabs(first.im), later_largest);
+    return {series_error_bound(re_largest, terms, last_term, last_ratio),
+            series_error_bound(im_largest, terms, last_term, last_ratio)};
+}
+
 // sum_n (1 - b)_n y^n / (n! (a + n)), a = F + iE, b = D + iC.
 SeriesResult beta_series(ExtReal F, ExtReal E, ExtReal D, ExtReal C, ExtReal y, ExtComplex& S)
 {
     const ExtReal m = F * F + E * E;
-    S = {F / m, -E / m};
+    const ExtComplex first = {F / m, -E / m};
+    S = first;
     ExtComplex t = S;
-    ExtReal largest = modulus(t.re, t.im);
+    ExtReal largest = 0;  // of the terms after the first
     for (int i = 1;; ++i) {
         // Ratio of successive terms y (a + i - 1)(i - b) / (i (a + i)).
         const ExtReal O = y / (i * ((F + i) * (F + i) + E * E));
@@ -110,7 +124,7 @@ SeriesResult beta_series(ExtReal F, ExtReal E, ExtReal D, ExtReal C, ExtReal y, 
         const ExtReal V = O * (N * (E * dd - C * P) - E * (P * dd + E * C));
         SeriesEnd end;
         if (product_out_of_range(U, t.re, end) || product_out_of_range(V, t.im, end)) {
-            return {end, relative_to(S, series_error_bound(largest, i, 0, 0))};
+            return {end, sum_errors(first, largest, i, 0, 0)};
         }
         t = {t.re * U - t.im * V, t.re * V + t.im * U};
         S.re += t.re;
@@ -131,12 +145,12 @@ SeriesResult beta_series(ExtReal F, ExtReal E, ExtReal D, ExtReal C, ExtReal y, 
         if (y > ratio) ratio = y;
         const ExtReal tail = ratio < 1 ? size * ratio / (1 - ratio) : HUGE_VALL;
         const bool small_tail = tail_within(tail, S.re, S.im);
-        const ExtReal error = series_error_bound(largest, i, size, ratio);
-        if (small_tail) return {SeriesEnd::converged, relative_to(S, error)};
+        const PartErrors errors = sum_errors(first, largest, i, size, ratio);
+        if (small_tail) return {SeriesEnd::converged, errors};
         if (i >= TERM_LIMIT) {
             // Stopped by the limit, with the tail it has then.
-            if (!(ratio < 1)) return {SeriesEnd::failed, 0};
-            return {SeriesEnd::at_limit, relative_to(S, error)};
+            if (!(ratio < 1)) return {SeriesEnd::failed, {0, 0}};
+            return {SeriesEnd::at_limit, errors};
         }
     }
 }
@@ -150,15 +164,23 @@ struct SideValue {
 };
 
 // e^(s + i angle) S on the scale e^-f: below e^-4200 the rest of the
-// magnitude is kept as the deficit f. The error bounds carry the sum's
-// relative error; the prefactor's logarithms come from ext_log (1e-16 of
-// themselves) and ext_exp (5e-17 of its argument); the angle is rounded to a
-// double, and its cos and sin add a rounding each.
-SideValue scaled_side(ExtComplex S, ExtReal relative_error, ExtReal s, ExtReal angle)
+// magnitude is kept as the deficit f. The error bounds carry the sum's part
+// errors S_errors through the rotation; the prefactor's logarithms come
+// from ext_log (1e-16 of themselves) and ext_exp (5e-17 of its argument);
+// the angle is rounded to a double, and its cos and sin add a rounding to
+// each product they enter (none to a part of S they multiply by 0).
+SideValue scaled_side(ExtComplex S, PartErrors S_errors, ExtReal s, ExtReal angle)
 {
     const double W = static_cast<double>(angle);
-    const ExtReal H0 = S.re * dcos(W) - S.im * dsin(W);
-    const ExtReal J0 = S.im * dcos(W) + S.re * dsin(W);
+    const ExtReal c = dcos(W);
+    const ExtReal d = dsin(W);
+    const ExtReal H0 = S.re * c - S.im * d;
+    const ExtReal J0 = S.im * c + S.re * d;
+    const ExtReal re_c = std::fabs(S.re * c), re_d = std::fabs(S.re * d);
+    const ExtReal im_c = std::fabs(S.im * c), im_d = std::fabs(S.im * d);
+    const PartErrors rotated = {
+        S_errors.re * std::fabs(c) + S_errors.im * std::fabs(d) + DOUBLE_ROUNDING * (re_c + im_d),
+        S_errors.im * std::fabs(c) + S_errors.re * std::fabs(d) + DOUBLE_ROUNDING * (im_c + re_d)};
     SideValue v;
     v.f = 0;
     ExtReal m;
@@ -170,8 +192,8 @@ SideValue scaled_side(ExtComplex S, ExtReal relative_error, ExtReal s, ExtReal a
     }
     v.H = m * H0;
     v.J = m * J0;
-    v.errors = part_errors({v.H, v.J}, 1.5e-16L * std::fabs(s), 2.2e-16L * std::fabs(angle),
-                           modulus(v.H, v.J) * (relative_error + 2 * DOUBLE_ROUNDING));
+    v.errors = sum_of(part_errors({v.H, v.J}, 1.5e-16L * std::fabs(s), 2.2e-16L * std::fabs(angle), 0),
+                      {m * rotated.re, m * rotated.im});
     return v;
 }
 
@@ -183,28 +205,37 @@ SideValue subtracted(ExtComplex B, PartErrors B_errors, const SideValue& v)
             {scale * B_errors.re + v.errors.re, scale * B_errors.im + v.errors.im}};
 }
 
+// The parts of v to show (xmath/shown_parts.h) in place of H and J; false
+// when a part is not certified.
+bool keep_shown_parts(SideValue& v)
+{
+    const auto shown = shown_parts({v.H, v.J}, v.errors);
+    if (!shown) return false;
+    v.H = shown->re;
+    v.J = shown->im;
+    return true;
+}
+
 // The side's result: the value itself, or mirrored B(p,q) minus it, still
-// on the scale e^-f; `unreliable` when a part is not certified (a difference
-// that cancels below the errors of its two members has lost its digits).
-// Where one of p and q is tiny beside the other, B(p,q) from three
-// log-gammas may leave a small part of the difference uncertain, and is
-// formed again from beta_small_argument.
+// on the scale e^-f, with its parts as they are shown; `unreliable` when a
+// part is not certified (a difference that cancels below the errors of its
+// two members has lost its digits). Where one of p and q is tiny beside the
+// other, B(p,q) from three log-gammas may leave a small part of the
+// difference uncertain, and is formed again from beta_small_argument.
 SideEnd finish_side(double p_re, double p_im, double q_re, double q_im, bool mirrored,
                     SideValue& v)
 {
-    if (!mirrored) {
-        return parts_certified({v.H, v.J}, v.errors) ? SideEnd::done : SideEnd::unreliable;
-    }
+    if (!mirrored) return keep_shown_parts(v) ? SideEnd::done : SideEnd::unreliable;
     ExtComplex B;
     PartErrors B_errors;
     if (!complete_beta(p_re, p_im, q_re, q_im, B, B_errors) || v.f > DEFICIT_BOUND) {
         return SideEnd::failed;
     }
     SideValue result = subtracted(B, B_errors, v);
-    if (!parts_certified({result.H, result.J}, result.errors)) {
+    if (!keep_shown_parts(result)) {
         if (!beta_small_argument(p_re, p_im, q_re, q_im, B, B_errors)) return SideEnd::unreliable;
         result = subtracted(B, B_errors, v);
-        if (!parts_certified({result.H, result.J}, result.errors)) return SideEnd::unreliable;
+        if (!keep_shown_parts(result)) return SideEnd::unreliable;
     }
     v = result;
     return SideEnd::done;
@@ -213,8 +244,8 @@ SideEnd finish_side(double p_re, double p_im, double q_re, double q_im, bool mir
 // B(x,p,q) from one side: the series at y = x (a = p, b = q), or mirrored
 // B(p,q) minus the series at y = 1 - x (a = q, b = p). `unreliable` when a
 // part is not certified: its error bound (the sum's, the prefactor's and
-// B(p,q)'s, carried into each part) is above 5e-8 of the larger part or of
-// the part itself (see parts_certified).
+// B(p,q)'s, carried into each part) neither certifies its own seven digits
+// nor puts it below 1e-10 of the other part (see shown_parts).
 SideEnd incomplete_beta_side(double p_re, double p_im, double q_re, double q_im, double x,
                              bool mirrored, SideValue& v)
 {
@@ -230,8 +261,9 @@ SideEnd incomplete_beta_side(double p_re, double p_im, double q_re, double q_im,
 
     // y^a = e^(F ln y) e^(i E ln y).
     const ExtReal L = ext_log(y);
-    if (series.relative_error <= SHOWN_RELATIVE_ERROR_LIMIT) {
-        v = scaled_side(S, series.relative_error, F * L, E * L);
+    if (relative_to(S, std::fmax(series.errors.re, series.errors.im)) <=
+        SHOWN_RELATIVE_ERROR_LIMIT) {
+        v = scaled_side(S, series.errors, F * L, E * L);
         const SideEnd end = finish_side(p_re, p_im, q_re, q_im, mirrored, v);
         if (end != SideEnd::unreliable) return end;
     }
@@ -250,8 +282,86 @@ SideEnd incomplete_beta_side(double p_re, double p_im, double q_re, double q_im,
         return SideEnd::unreliable;
     }
     const ExtReal L1 = ext_log(mirrored ? x : 1 - static_cast<ExtReal>(x));
-    v = scaled_side(S, relative_error, F * L + D * L1, E * L + C * L1);
+    const ExtReal S_error = relative_error * modulus(S.re, S.im);
+    v = scaled_side(S, {S_error, S_error}, F * L + D * L1, E * L + C * L1);
     return finish_side(p_re, p_im, q_re, q_im, mirrored, v);
+}
+
+// sum_(n>=1) (1 - p)_n y^n / (n! (q + n)), the series of B(y; q, p) without
+// its first term 1/q, summed until the tail is below 1e-19 of `scale`, with
+// a bound on its absolute error; false after 10000 terms. The ratio of
+// successive terms, (m + 1 - p) y / (m + 1) (q + m) / (q + m + 1), is at
+// most y (m + 1 + |p|) / (m + 1) in modulus for Re q > 0, falling in m, so
+// the tail after term n is below |t_n| r / (1 - r) with that bound r at n.
+bool series_without_first_term(ExtComplex p, ExtComplex q, ExtReal y, ExtReal scale, ExtComplex& sum,
+                               ExtReal& error)
+{
+    const ExtReal p_size = modulus(p.re, p.im);
+    ExtComplex c = {1, 0};  // (1 - p)_n y^n / n!
+    sum = {0, 0};
+    ExtReal largest = 0;
+    for (int n = 1; n <= TERM_LIMIT; ++n) {
+        c = cx_mul(c, {(n - p.re) * y / n, -p.im * y / n});
+        const ExtComplex t = cx_div(c, {q.re + n, q.im});
+        sum = {sum.re + t.re, sum.im + t.im};
+        const ExtReal size = modulus(t.re, t.im);
+        if (size > largest) largest = size;
+        const ExtReal r = y * (n + 1 + p_size) / (n + 1);
+        if (r < 1 && size * r / (1 - r) <= 1e-19L * scale) {
+            error = size * r / (1 - r) + 4e-19L * n * largest;
+            return true;
+        }
+    }
+    return false;
+}
+
+// B(x,p,q) for a tiny q, where B(p,q) and B(1 - x; q, p) both lie near
+// 1/q and their difference keeps too few digits. With y = 1 - x and the
+// first term 1/q of the series taken out,
+//   B(x,p,q) = (B(p,q) - 1/q) + (1 - y^q)/q - y^q sum_(n>=1) t_n,
+// three members of moderate size: B(p,q) - 1/q from beta_minus_reciprocal,
+// (1 - y^q)/q = -(e^(q ln y) - 1)/q from the power series of e^w - 1, and
+// the rest of the series at y. Each carries its error bound; the result is
+// shown only where they certify it.
+SideEnd tiny_q_side(double p_re, double p_im, double q_re, double q_im, double x, SideValue& v)
+{
+    const ExtComplex p = {p_re, p_im};
+    const ExtComplex q = {q_re, q_im};
+    ExtComplex reciprocal_gap;
+    ExtReal gap_error;
+    if (!beta_minus_reciprocal(p, q, reciprocal_gap, gap_error)) return SideEnd::failed;
+
+    const ExtReal y = 1 - static_cast<ExtReal>(x);
+    const ExtReal L = ext_log(y);
+    const ExtComplex w = {q.re * L, q.im * L};
+    const ExtReal w_size = modulus(w.re, w.im);
+    if (!(w_size <= 0.5L)) return SideEnd::failed;
+    // e^w - 1 = sum w^k / k!, to 1e-22 of |w|.
+    ExtComplex e = w;
+    ExtComplex term = w;
+    for (int k = 2; modulus(term.re, term.im) > 1e-22L * w_size; ++k) {
+        term = cx_mul(term, w);
+        term = {term.re / k, term.im / k};
+        e = {e.re + term.re, e.im + term.im};
+    }
+    const ExtComplex power_gap = cx_div(e, q);  // (y^q - 1)/q
+    const ExtComplex power = {1 + e.re, e.im};  // y^q
+
+    const ExtReal scale = modulus(reciprocal_gap.re, reciprocal_gap.im) + modulus(power_gap.re, power_gap.im);
+    ExtComplex rest;
+    ExtReal rest_error;
+    if (!series_without_first_term(p, q, y, scale, rest, rest_error)) return SideEnd::failed;
+    const ExtComplex tail = cx_mul(power, rest);
+    v.H = reciprocal_gap.re - power_gap.re - tail.re;
+    v.J = reciprocal_gap.im - power_gap.im - tail.im;
+    v.f = 0;
+    // L from ext_log (1e-16 of itself) moves (y^q - 1)/q by y^q times L's
+    // error; the sums round by a few units of the extended last place.
+    const ExtReal power_size = modulus(power.re, power.im);
+    const ExtReal error = gap_error + 1.5e-16L * std::fabs(L) * power_size + 1.01L * power_size * rest_error +
+                          1e-17L * (scale + modulus(tail.re, tail.im));
+    v.errors = {error, error};
+    return shown_parts({v.H, v.J}, v.errors).has_value() ? SideEnd::done : SideEnd::unreliable;
 }
 
 }  // namespace
@@ -271,6 +381,7 @@ void evaluate_incomplete_beta(double x, double p_re, double p_im, double q_re, d
     if (end == SideEnd::unreliable) {
         end = incomplete_beta_side(p_re, p_im, q_re, q_im, x, !mirrored, v);
     }
+    if (end != SideEnd::done) end = tiny_q_side(p_re, p_im, q_re, q_im, x, v);
     if (end != SideEnd::done) {
         calc_error = 1;
         write_failure("ERROR");

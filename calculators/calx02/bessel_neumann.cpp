@@ -11,7 +11,7 @@
 // exponent of the integrand passes 700, or at t = 20 at most. Each sum
 // carries the estimates of its rounding and discretisation (the rule of
 // step 2h) and of its cut-off, and the result is shown only where they
-// certify seven digits (shown_digits.h); elsewhere it shows "ERROR".
+// certify seven digits (xmath/shown_parts.h); elsewhere it shows "ERROR".
 //
 // Accuracy of the integrals: the angle integral of an integer order is
 // periodic and its sum exact to the rounding of its samples; the tails (and
@@ -125,8 +125,11 @@ void evaluate_bessel_neumann(double v, double x, double y, bool neumann)
         write_origin(v, neumann);
         return;
     }
-    const GuardedComplex integral =
-        x != 0 ? bessel_half_plane(v, x, y, neumann) : bessel_imaginary_axis(v, y, neumann);
-    if (write_certified_texts(integral)) return;
-    write_bessel_fallback(neumann ? BesselKind::N : BesselKind::J, v, x, y);
+    const BesselKind kind = neumann ? BesselKind::N : BesselKind::J;
+    if (!needs_logarithmic_scale(v, x, y)) {
+        const GuardedComplex integral =
+            x != 0 ? bessel_half_plane(v, x, y, neumann) : bessel_imaginary_axis(v, y, neumann);
+        if (write_certified_texts(integral)) return;
+    }
+    write_bessel_fallback(kind, v, x, y);
 }

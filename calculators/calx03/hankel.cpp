@@ -17,7 +17,7 @@
 //
 // Each sum carries the estimates of its rounding and discretisation (the
 // rule of step 2h) and of its cut-off, and the result is shown only where
-// they certify seven digits (shown_digits.h): the tails' error, about
+// they certify seven digits (xmath/shown_parts.h): the tails' error, about
 // h^2 (|z| + mu) / (12 pi) absolute, leaves small values uncertified, and
 // so does the kind that decays like e^-|Im z| (Hv(1) above the axis, Hv(2)
 // below), whose sums of samples up to e^|Im z| cancel below their rounding.
@@ -191,7 +191,10 @@ void evaluate_hankel(double v, double x, double y, bool second)
         write_origin(v, second);
         return;
     }
-    const GuardedComplex integral = x != 0 ? hankel_half_plane(v, x, y, second) : hankel_imaginary_axis(v, y, second);
-    if (write_certified_texts(integral)) return;
+    if (!needs_logarithmic_scale(v, x, y)) {
+        const GuardedComplex integral =
+            x != 0 ? hankel_half_plane(v, x, y, second) : hankel_imaginary_axis(v, y, second);
+        if (write_certified_texts(integral)) return;
+    }
     write_bessel_fallback(second ? BesselKind::H2 : BesselKind::H1, v, x, y);
 }

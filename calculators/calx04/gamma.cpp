@@ -16,9 +16,9 @@
 //
 // Each result is certified before it is shown: the error bounds of the sum,
 // of ln p^z and of ln G(z) are carried into each part (an error of an angle
-// moves each part by the other one), and a part is shown only where its
-// bound is at most 5e-8 of the larger part and, when it is at least 1e-6 of
-// the other, of itself; else both parts read "ERROR".
+// moves each part by the other one), and the parts are shown by the rule of
+// xmath/shown_parts.h (as computed within 5e-8 of themselves, or as 0 below
+// 1e-10 of the other part); else both parts read "ERROR".
 #include "gamma.h"
 #include "upper_gamma_small_order.h"
 
@@ -40,9 +40,15 @@ constexpr ExtReal LOG_RELATIVE_ERROR = 1e-16L;
 constexpr ExtReal DOUBLE_ROUNDING = 1.2e-16L;
 
 // One part of G(z) - g(p,z): c = cos I or sin I of G(z) = e^R (c + ...), and
-// a the matching part of g(p,z) = e^(V - p) (a + ...).
-void write_difference_part(char* out, ExtReal R, double c, ExtReal V_minus_p, ExtReal a)
+// a the matching part of g(p,z) = e^(V - p) (a + ...); 0 where the part to
+// show, `shown`, is 0.
+void write_difference_part(char* out, ExtReal shown, ExtReal R, double c, ExtReal V_minus_p,
+                           ExtReal a)
 {
+    if (shown == 0) {
+        std::strcpy(out, zero_text());
+        return;
+    }
     if (c == 0) {
         write_scaled_part(out, V_minus_p, -a);
         return;
@@ -146,9 +152,10 @@ bool write_series_difference(ExtComplex w, ExtComplex s, const PowerFactor& f, E
     const PartErrors h_errors = term_errors(
         h, power_modulus_error(s.re, L), power_angle_error(s.im, L),
         S.error / cx_modulus(S.value), f.exponent - M);
-    if (!parts_certified({G.re - h.re, G.im - h.im}, sum_of(G_errors, h_errors))) return false;
-    write_difference_part(result_re, lngamma.re, c, f.exponent, g.re);
-    write_difference_part(result_im, lngamma.re, d, f.exponent, g.im);
+    const auto shown = shown_parts({G.re - h.re, G.im - h.im}, sum_of(G_errors, h_errors));
+    if (!shown) return false;
+    write_difference_part(result_re, shown->re, lngamma.re, c, f.exponent, g.re);
+    write_difference_part(result_im, shown->im, lngamma.re, d, f.exponent, g.im);
     return true;
 }
 
@@ -208,10 +215,11 @@ void evaluate_incomplete_gamma(double p_in, double x_in, double y_in)
     const ExtComplex G = cx_rotate(S.value, f.angle);
     const PartErrors errors = term_errors(G, power_modulus_error(x, L), power_angle_error(y, L),
                                           S.error / cx_modulus(S.value), 0);
-    if (!parts_certified(G, errors)) {
+    const auto shown = shown_parts(G, errors);
+    if (!shown) {
         write_failure("ERROR");
         return;
     }
-    write_exp_times(result_re, f.exponent, G.re);
-    write_exp_times(result_im, f.exponent, G.im);
+    write_exp_times(result_re, f.exponent, shown->re);
+    write_exp_times(result_im, f.exponent, shown->im);
 }

@@ -42,8 +42,10 @@ void evaluate_modified_bessel(double v, double x, double y, bool for_k)
         write_origin_values(v, for_k);
         return;
     }
-    const GuardedComplex integral =
-        x != 0 ? modified_bessel_half_plane(v, x, y, for_k) : modified_bessel_imaginary_axis(v, y, for_k);
-    if (write_certified_texts(integral)) return;
+    if (!needs_logarithmic_scale(v, x, y)) {
+        const GuardedComplex integral =
+            x != 0 ? modified_bessel_half_plane(v, x, y, for_k) : modified_bessel_imaginary_axis(v, y, for_k);
+        if (write_certified_texts(integral)) return;
+    }
     write_bessel_fallback(for_k ? BesselKind::K : BesselKind::I, v, x, y);
 }

@@ -12,8 +12,8 @@
 // v arg w applied by a rotation; when |G| > 1000 an offset e brings the
 // exponential back to e^(+-1000) and the result texts take it off again.
 //
-// Every result carries an error estimate and is shown only within the
-// contract of shown_contract.h. The grid is shown where its own samples
+// Every result carries an error estimate and its parts are shown by the
+// rule of xmath/shown_parts.h. The grid is shown where its own samples
 // certify it: the rounding of its sums (4e-19 of the samples' magnitudes
 // weighted by their angles and exponents), its discretisation taken as the
 // whole difference from the rule of step 2h on the even samples (the
@@ -32,19 +32,20 @@
 
 #include "calculators/bessel_common/quadrature.h"
 #include "calculators/bessel_common/reduced_angles.h"
-#include "calculators/bessel_common/shown_contract.h"
 #include "calculators/quadrature_common/guarded_trapezoid.h"
 #include "struve_methods.h"
 
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 #include "shell/calc_definition.h"
 #include "shell/format.h"
 #include "xmath/double_math.h"
 #include "xmath/kernel.h"
 #include "xmath/real_gamma.h"
+#include "xmath/shown_parts.h"
 
 namespace {
 
@@ -223,24 +224,26 @@ void evaluate_struve(double v, double x, double y, bool modified)
     if (struve_grid_may_pass(v, x, y, modified)) {
         ExtComplex value, error;
         ExtReal offset = 0;
-        if (struve_value(v, x, y, modified, value, offset, error) &&
-            contract_met(value, error)) {
-            write_scaled_part(result_re, -offset, part_or_zero(value.re, error.re, value.im));
-            write_scaled_part(result_im, -offset, part_or_zero(value.im, error.im, value.re));
-            return;
+        if (struve_value(v, x, y, modified, value, offset, error)) {
+            if (const auto parts = shown_parts(value, {error.re, error.im})) {
+                write_scaled_part(result_re, -offset, parts->re);
+                write_scaled_part(result_im, -offset, parts->im);
+                return;
+            }
         }
     }
     ExtReal offset = 0;
     GuardedComplex shown = struve_series(v, x, y, modified, offset);
-    const auto within = [](const GuardedComplex& c) {
-        return contract_met(c.value, c.error);
+    const auto parts_of = [](const GuardedComplex& c) {
+        return shown_parts(c.value, {c.error.re, c.error.im});
     };
-    if (!within(shown) && !(struve_tanh_sinh(v, x, y, modified, shown, offset) && within(shown))) {
+    std::optional<ExtComplex> parts = parts_of(shown);
+    if (!parts && struve_tanh_sinh(v, x, y, modified, shown, offset)) parts = parts_of(shown);
+    if (!parts) {
         calc_error = 1;
         write_failure("ERROR");
         return;
     }
-    const ExtComplex value = shown.value;
-    write_scaled_part(result_re, offset, part_or_zero(value.re, shown.error.re, value.im));
-    write_scaled_part(result_im, offset, part_or_zero(value.im, shown.error.im, value.re));
+    write_scaled_part(result_re, offset, parts->re);
+    write_scaled_part(result_im, offset, parts->im);
 }

@@ -22,7 +22,7 @@
 // Every value is checked against the continued fraction of the incomplete
 // beta function (beta_continued_fraction.h), which carries its own error
 // bound: the series' value is shown where, with its distance from the
-// fraction's, each part is certified (certified_parts.h); elsewhere the
+// fraction's, each part is certified (xmath/shown_parts.h); elsewhere the
 // fraction's value where its bound certifies it; else the series' failure
 // text, or "NOT CONVERGED" for a series value the fraction contradicts.
 #include "complex_limit_beta.h"
@@ -34,9 +34,9 @@
 #include "shell/format.h"
 #include "beta_continued_fraction.h"
 #include "calculators/beta_common/beta_series.h"
-#include "calculators/hypergeometric_common/certified_parts.h"
 #include "xmath/complex_ops.h"
 #include "xmath/kernel.h"
+#include "xmath/shown_parts.h"
 #include "xmath/real_gamma.h"
 
 namespace {
@@ -200,20 +200,18 @@ void complex_limit_beta_compute(double p, double q, double x, double y)
     // else the continued fraction's where its error bound allows.
     ExtReal scale = 0;
     Estimate V;
-    ExtComplex shown;
+    std::optional<ExtComplex> shown;
     const bool estimated = beta_continued_fraction(p, q, {x, y}, scale, V);
     const ExtReal shift = -e - scale;
     if (estimated && failure == Failure::none && shift > -SCALE_BOUND && shift < SCALE_BOUND) {
         const ExtReal m = ext_exp(shift);
-        if (certified_parts(confirmed({m * S.re, m * S.im}, V), shown)) {
-            write_scaled_part(result_re, scale, shown.re);
-            write_scaled_part(result_im, scale, shown.im);
-            return;
-        }
+        const Estimate C = confirmed({m * S.re, m * S.im}, V);
+        shown = shown_parts(C.value, {C.error.re, C.error.im});
     }
-    if (estimated && certified_parts(V, shown)) {
-        write_scaled_part(result_re, scale, shown.re);
-        write_scaled_part(result_im, scale, shown.im);
+    if (estimated && !shown) shown = shown_parts(V.value, {V.error.re, V.error.im});
+    if (shown) {
+        write_scaled_part(result_re, scale, shown->re);
+        write_scaled_part(result_im, scale, shown->im);
         return;
     }
     calc_error = 1;

@@ -21,13 +21,12 @@
 // error bound: the Gauss function of hypergeometric_common/gauss_function.h,
 // the confluent series in about 128-bit precision of confluent_series.h. The
 // series' value is shown where, with its distance from the estimate, each
-// part is certified (certified_parts.h); elsewhere the estimate's value where
+// part is certified (xmath/shown_parts.h); elsewhere the estimate's value where
 // its bound certifies it; else "NOT CONVERGED".
 #include "hypergeometric.h"
 
 #include <cstring>
 
-#include "calculators/hypergeometric_common/certified_parts.h"
 #include "confluent_series.h"
 #include "calculators/hypergeometric_common/gauss_function.h"
 #include "shell/calc_definition.h"
@@ -35,6 +34,7 @@
 #include "xmath/complex_ops.h"
 #include "xmath/double_math.h"
 #include "xmath/kernel.h"
+#include "xmath/shown_parts.h"
 
 namespace {
 
@@ -269,15 +269,19 @@ void evaluate_hypergeometric(double x, double y, double a, double b, double c, b
     const bool series_converged = !calc_error;
     calc_error = 0;
     Estimate V;
-    ExtComplex shown;
+    std::optional<ExtComplex> shown;
     const bool estimated =
         gauss_type ? gauss_function(a, b, c, {x, y}, V) : confluent_function(a, c, {x, y}, V);
-    if (!(estimated && ((series_converged && certified_parts(confirmed(F, V), shown)) ||
-                        certified_parts(V, shown)))) {
+    if (estimated && series_converged) {
+        const Estimate C = confirmed(F, V);
+        shown = shown_parts(C.value, {C.error.re, C.error.im});
+    }
+    if (estimated && !shown) shown = shown_parts(V.value, {V.error.re, V.error.im});
+    if (!shown) {
         calc_error = 1;
         write_failure("NOT CONVERGED");
         return;
     }
-    write_scaled_part(result_re, 0, shown.re);
-    write_scaled_part(result_im, 0, shown.im);
+    write_scaled_part(result_re, 0, shown->re);
+    write_scaled_part(result_im, 0, shown->im);
 }

@@ -14,9 +14,9 @@
 // "NOT CONVERGED" after 10000 terms.
 //
 // Each result is certified before it is shown, from the error bounds of the
-// sum, of ln(z^p e^-z) and of ln G(p) carried into each part: a part is
-// shown only where its bound is at most 5e-8 of the larger part and, when it
-// is at least 1e-6 of the other, of itself. Where the Stirling value of
+// sum, of ln(z^p e^-z) and of ln G(p) carried into each part, and its parts
+// are shown by the rule of xmath/shown_parts.h (as computed within 5e-8 of
+// themselves, or as 0 below 1e-10 of the other part). Where the Stirling value of
 // ln G(p) (within 3e-7 up to p = 2, 1/(1188 p^9) beyond) leaves the real part
 // uncertain, ln G(p) is summed exactly as sum ln(p - k) + ln G(1 + f)
 // instead; a result still uncertain reads "NOT CONVERGED".
@@ -112,17 +112,21 @@ bool write_difference(ExtReal a, ExtReal a_error, ExtReal c, const ExtComplex& G
     const PartErrors errors = {
         upper_scale * (G_errors.re + std::fabs(G.re) * upper_extra) + gamma_error,
         upper_scale * (G_errors.im + std::fabs(G.im) * upper_extra)};
-    if (upper_shown && !parts_certified({re, im}, errors)) return false;
-    if (!upper_shown && !(gamma_error <= 5e-8L * std::fabs(re))) return false;
-    write_scaled_part(result_re, d, re);
     // Where G(p,z) lies below e^-4500 of the scale it no longer counts in the
     // real part, but it is still the whole imaginary part, -Im G(p,z), which
-    // is written from its own logarithm instead of being dropped to zero.
-    if (upper_shown) {
-        write_scaled_part(result_im, d, im);
-    } else {
-        write_scaled_part(result_im, c, -G.im);
+    // is written from its own logarithm where its bound certifies its digits
+    // (else as 0, which it is beside the real part).
+    if (!upper_shown) {
+        if (!(gamma_error <= OWN_DIGITS_SHARE * std::fabs(re))) return false;
+        const bool own_digits = G_errors.im <= OWN_DIGITS_SHARE * std::fabs(G.im);
+        write_scaled_part(result_re, d, re);
+        write_scaled_part(result_im, c, own_digits ? -G.im : 0);
+        return true;
     }
+    const auto shown = shown_parts({re, im}, errors);
+    if (!shown) return false;
+    write_scaled_part(result_re, d, shown->re);
+    write_scaled_part(result_im, d, shown->im);
     return true;
 }
 
@@ -164,12 +168,13 @@ void lower_gamma_compute(double p_in, double x_in, double y_in)
         const ExtComplex g = cx_rotate(S.value, angle);
         const PartErrors errors =
             rotated_errors(g, modulus_error, angle_error, S.error / cx_modulus(S.value));
-        if (!parts_certified(g, errors)) {
+        const auto shown = shown_parts(g, errors);
+        if (!shown) {
             write_not_converged();
             return;
         }
-        write_scaled_part(result_re, c, g.re);
-        write_scaled_part(result_im, c, g.im);
+        write_scaled_part(result_re, c, shown->re);
+        write_scaled_part(result_im, c, shown->im);
         return;
     }
 

@@ -12,8 +12,8 @@
 // precision. At z = 0 the closed forms Jv(0) = sin(v pi)/(v pi) and
 // Ev(0) = (1 - cos(v pi))/(v pi) are used.
 //
-// Each result carries an error estimate and is shown only within the
-// contract of shown_contract.h. The grid is shown where its own samples
+// Each result carries an error estimate and its parts are shown by the
+// rule of xmath/shown_parts.h. The grid is shown where its own samples
 // certify it: the rounding of its sums (rounding_guard.h: 4e-19 of the
 // samples' magnitudes weighted by their angles and exponents) plus a third
 // of the difference from the rule of step 2h on the even samples. Its
@@ -149,9 +149,9 @@ GuardedComplex corrected_anger_weber(const AngerWeberGrid& grid, double v, doubl
              grid.rounding.im + std::fabs(value.im - coarse_value.im) / 15}};
 }
 
-bool anger_weber_shown(const GuardedComplex& value)
+std::optional<ExtComplex> anger_weber_parts(const GuardedComplex& value)
 {
-    return contract_met(value.value, value.error);
+    return shown_parts(value.value, {value.error.re, value.error.im});
 }
 
 bool anger_weber_grid_may_pass(double v, double x, double y, bool weber, const ExtComplex& value)
@@ -178,8 +178,9 @@ bool anger_weber_grid_may_pass(double v, double x, double y, bool weber, const E
     }
     const ExtReal scale = SAMPLE_ROUNDING / COARSE / 4;
     const ExtComplex rounding = {cosh_part * scale, sinh_part * scale};
-    return anger_weber_shown(
-        {value, {std::fabs(leading.re) + rounding.re, std::fabs(leading.im) + rounding.im}});
+    return anger_weber_parts(
+               {value, {std::fabs(leading.re) + rounding.re, std::fabs(leading.im) + rounding.im}})
+        .has_value();
 }
 
 void evaluate_anger_weber(double v, double x, double y, bool weber)
@@ -188,17 +189,17 @@ void evaluate_anger_weber(double v, double x, double y, bool weber)
         write_origin_values(v, weber);
         return;
     }
-    const auto complete = [](const GuardedComplex& c) { return all_digits_met(c.value, c.error); };
-    // The cheap routes first, each only where the one before has not all its
-    // digits: the ascending series, the Bessel functions with the expansion
+    const auto shown = [](const GuardedComplex& c) { return anger_weber_parts(c).has_value(); };
+    // The cheap routes first, each only where the one before cannot be
+    // shown: the ascending series, the Bessel functions with the expansion
     // of Av, the series in the wide arithmetic.
     const GuardedComplex series = anger_weber_series(v, x, y, weber);
     GuardedComplex expansion = unbounded(), wide = unbounded();
     const GuardedComplex* reference = &series;
-    if (!complete(series)) {
+    if (!shown(series)) {
         expansion = anger_weber_expansion(v, x, y, weber);
         reference = &expansion;
-        if (!complete(expansion)) {
+        if (!shown(expansion)) {
             wide = anger_weber_wide_series(v, x, y, weber);
             reference = &wide;
         }
@@ -206,13 +207,12 @@ void evaluate_anger_weber(double v, double x, double y, bool weber)
     // The grid (the specified route) is computed wherever it may be
     // certified: everywhere no cheap route has a value, and elsewhere
     // where its leading error term and its samples' rounding leave that
-    // value its digits. Its value is preferred wherever it is certified;
-    // then the series, the grid with its end correction, the expansion and
-    // the wide series. The first whose every part has its own seven digits
-    // is shown, else the first that meets the contract (a part below 1e-6
-    // of the other then only has to be small beside it).
+    // value its digits. The candidates in the order they are preferred: the
+    // grid wherever it is certified, then the series, the grid with its end
+    // correction, the expansion and the wide series. The first whose parts
+    // may be shown is shown.
     const bool grid_may_pass =
-        !complete(*reference) || anger_weber_grid_may_pass(v, x, y, weber, reference->value);
+        !shown(*reference) || anger_weber_grid_may_pass(v, x, y, weber, reference->value);
     GuardedComplex candidates[5];
     int count = 0;
     AngerWeberGrid grid{};
@@ -224,19 +224,15 @@ void evaluate_anger_weber(double v, double x, double y, bool weber)
     if (grid_may_pass) candidates[count++] = corrected_anger_weber(grid, v, x, y, weber);
     candidates[count++] = expansion;
     candidates[count++] = wide;
-    const GuardedComplex* shown = nullptr;
-    for (int i = 0; i < count && !shown; ++i)
-        if (complete(candidates[i])) shown = &candidates[i];
-    for (int i = 0; i < count && !shown; ++i)
-        if (anger_weber_shown(candidates[i])) shown = &candidates[i];
+    std::optional<ExtComplex> parts;
+    for (int i = 0; i < count && !parts; ++i) parts = anger_weber_parts(candidates[i]);
     // Where no route certifies both parts the calculation fails: "ERROR" in
     // both texts, the sound part included, as for every failure.
-    if (!shown) {
+    if (!parts) {
         calc_error = 1;
         write_failure("ERROR");
         return;
     }
-    const ExtComplex value = shown->value;
-    write_scaled_part(result_re, 0, part_or_zero(value.re, shown->error.re, value.im));
-    write_scaled_part(result_im, 0, part_or_zero(value.im, shown->error.im, value.re));
+    write_scaled_part(result_re, 0, parts->re);
+    write_scaled_part(result_im, 0, parts->im);
 }

@@ -2,9 +2,11 @@
 // argument z = x + iy, x >= 0.
 #pragma once
 
+#include <optional>
+
 #include "calculators/bessel_common/rounding_guard.h"
-#include "calculators/bessel_common/shown_contract.h"
 #include "xmath/ext_real.h"
+#include "xmath/shown_parts.h"
 
 // The trapezoid sums of Jv(z) or Ev(z) on [0, pi]: the value of step h,
 // the value of step 2h from the even samples, and the rounding bounds.
@@ -31,9 +33,9 @@ ExtComplex end_correction(double v, double x, double y, bool weber, ExtReal h);
 GuardedComplex corrected_anger_weber(const AngerWeberGrid& grid, double v, double x, double y,
                                      bool weber);
 
-// True when both parts' error estimates meet the contract of the shown
-// digits (contract_met).
-bool anger_weber_shown(const GuardedComplex& value);
+// The parts of the value to show by the rule of xmath/shown_parts.h, or
+// nothing where its error estimates certify none.
+std::optional<ExtComplex> anger_weber_parts(const GuardedComplex& value);
 
 // Whether the grid may be certified at a point whose value is known to be
 // near value: not where its leading error term (end_correction) or the

@@ -5,9 +5,10 @@
 //              = -E1(-z) + i pi sign(y)      (y != 0),
 // ln z the principal logarithm.
 //
-// Every shown part carries an error estimate: it is shown when the estimate
-// is at most 5e-8 of the larger part and, for a part of at least 1e-6 of
-// the other, at most 5e-8 of itself; otherwise the calculation fails.
+// Every result carries an error estimate for each part, and its parts are
+// shown by the rule of xmath/shown_parts.h (as computed within 5e-8 of
+// themselves, or as 0 below 1e-10 of the other part); otherwise the
+// calculation fails.
 //
 // Ei(-z): the power series near the origin, |z| < 1, and the continued
 // fraction of e^z E1(z) elsewhere, the factor e^(-x) kept out of the
@@ -34,8 +35,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
-#include "calculators/bessel_common/shown_contract.h"
 #include "calculators/quadrature_common/guarded_trapezoid.h"
 #include "e1_methods.h"
 #include "shell/calc_definition.h"
@@ -43,6 +44,7 @@
 #include "xmath/complex_ops.h"
 #include "xmath/double_math.h"
 #include "xmath/kernel.h"
+#include "xmath/shown_parts.h"
 
 namespace {
 
@@ -66,19 +68,20 @@ constexpr ExtReal ANGLE_ROUNDING = 2.3e-16L;
 
 bool shown(const EstimatedComplex& v)
 {
-    return contract_met(v.value, v.error);
+    return shown_parts(v.value, {v.error.re, v.error.im}).has_value();
 }
 
-// Writes both parts, each e^offset times the part, or fails.
+// Writes both parts as they are shown, each e^offset times the part, or fails.
 void write_result(const EstimatedComplex& v, ExtReal offset)
 {
-    if (!shown(v)) {
+    const std::optional<ExtComplex> parts = shown_parts(v.value, {v.error.re, v.error.im});
+    if (!parts) {
         calc_error = 1;
         write_failure("ERROR");
         return;
     }
-    write_scaled_part(result_re, offset, v.value.re);
-    write_scaled_part(result_im, offset, v.value.im);
+    write_scaled_part(result_re, offset, parts->re);
+    write_scaled_part(result_im, offset, parts->im);
 }
 
 // gamma + ln z + s for the sum s of a series, with the errors of the
@@ -144,7 +147,7 @@ bool ei_bar_grid_may_pass(ExtReal x, ExtReal y, ExtReal h, const ExtComplex& v)
     const ExtReal c = h * h / 12;
     const ExtReal re = c * std::fabs(slope_end.re + 1 - slope_start.re);
     const ExtReal im = c * std::fabs(slope_end.im - slope_start.im);
-    return contract_met(v, {re, im});
+    return shown_parts(v, {re, im}).has_value();
 }
 
 // The trapezoidal value of Ei_bar(z) by the guarded sum: its rounding from

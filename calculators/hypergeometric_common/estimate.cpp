@@ -46,3 +46,8 @@ Estimate scaled_rotated(const Estimate& S, ExtReal L, ExtReal phi, ExtReal log_w
                              phase_error * std::fabs(v.re) + magnitude_error * std::fabs(v.im);
     return {{m * v.re, m * v.im}, {m * re_error, m * im_error}};
 }
+
+Estimate confirmed(ExtComplex S, const Estimate& V)
+{
+    return {S, {std::fabs(S.re - V.value.re) + V.error.re, std::fabs(S.im - V.value.im) + V.error.im}};
+}

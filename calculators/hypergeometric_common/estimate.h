@@ -3,15 +3,13 @@
 #pragma once
 
 #include "extended_elementary.h"
+#include "xmath/shown_parts.h"
 
 // A complex value with bounds on the absolute errors of its parts.
 struct Estimate {
     ExtComplex value;
     ExtComplex error;
 };
-
-// A part below this share of the larger part may be shown as zero.
-constexpr ExtReal ZERO_SHARE = 1e-10L;
 
 // Unit roundoff of the extended format (64-bit significand).
 constexpr ExtReal EXT_EPSILON = 0x1p-64L;
@@ -35,3 +33,7 @@ ExtReal relative_error(const Estimate& F);
 // parts, so that a part far below the other keeps its digits.
 Estimate scaled_rotated(const Estimate& S, ExtReal L, ExtReal phi, ExtReal log_weight,
                         ExtReal angle_weight);
+
+// A value S of another route with the error it has if the estimate V is
+// right: in each part its distance from V plus V's error.
+Estimate confirmed(ExtComplex S, const Estimate& V);

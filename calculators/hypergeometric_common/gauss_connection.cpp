@@ -25,6 +25,7 @@
 
 #include <cmath>
 
+#include "gauss_integer_difference.h"
 #include "real_log_gamma.h"
 #include "xmath/complex_ops.h"
 
@@ -197,6 +198,8 @@ bool gauss_by_route(GaussRoute route, ExtReal a, ExtReal b, ExtReal c, ExtComple
     const ExtReal d = degenerate_parameter(route, a, b, c);
     const ExtReal distance = std::fabs(d - std::floor(d + 0.5L));
     if (distance >= DEGENERATE_WITHIN) return route_formula(route, a, b, c, z, F);
+    // At an integer a - b the series at 1/z has a limit form of its own.
+    if (route == GaussRoute::inverse && distance == 0 && gauss_integer_difference(a, b, c, z, F)) return true;
 
     // Steps h, 2h, 4h keep b -+ k h at least the smaller of h/2 and
     // distance/2 away from the pole.

@@ -36,6 +36,7 @@ bool gauss_route_terminates(GaussRoute route, ExtReal a, ExtReal b, ExtReal c);
 // the real axis right of 1 is taken as the limit from below, where
 // ph(1 - z) = ph(-z) = pi. Where the two series of a route meet a pole
 // (c - a - b, or a - b, an integer or within 1e-3 of one) the value is the
-// limit in b, extrapolated from b -+ h, b -+ 2h, b -+ 4h. False when a
-// series does not converge.
+// limit in b, extrapolated from b -+ h, b -+ 2h, b -+ 4h, or, for the
+// series at 1/z at an integer a - b, the limit form of the formula. False
+// when a series does not converge.
 bool gauss_by_route(GaussRoute route, ExtReal a, ExtReal b, ExtReal c, ExtComplex z, Estimate& F);

@@ -12,6 +12,14 @@ is hard to evaluate. Every value is typed as a user could type it into the
 input box (at most --digits characters, no exponent), and the reference is
 computed from the double that text converts to.
 
+With --exponents the values are typed as only the command line can take
+them: seven significant digits in exponent form (2.718282e-153), and each
+input, with probability 0.4, a log-uniform magnitude from the smallest the
+command line carries (1e-307) up to 1e-7, with the signs its range admits:
+tiny arguments, tiny orders and parameters, small non-zero imaginary parts
+beside ordinary real parts. The reference is then computed from the exact
+decimal value typed.
+
 Each point is classified:
   correct  each part is the correctly rounded seven-digit text of the true
            part or one unit of the seventh digit away (a part below 1e-10 of
@@ -130,6 +138,21 @@ def typed(x, item, width):
     return None
 
 
+def typed_with_exponent(x, item, width):
+    """Seven significant digits in exponent form (whole numbers as they
+    are), as a command line takes them; the usual typing where that text
+    falls outside the range."""
+    if item.values is not None:
+        return str(int(x))
+    x = min(max(x, item.lo), item.hi)
+    if x == int(x):
+        text = str(int(x))
+    else:
+        mantissa, exponent = ("%.6e" % x).split("e")
+        text = mantissa.rstrip("0").rstrip(".") + "e" + exponent
+    return text if item.admits(float(text)) else typed(x, item, width)
+
+
 def typed_exact(x, width):
     for decimals in range(width, -1, -1):
         text = "%.*f" % (decimals, x)
@@ -161,6 +184,25 @@ def special(rng, item):
             end = end + (1e-7 if end == item.lo else -1e-7)
         return end
     return rng.choice([0, 1, -1])
+
+
+# The smallest nonzero magnitude the command line carries (a double keeps
+# every digit down to 2.2e-308; the command line refuses smaller ones), and
+# the smallest a box of nine characters can hold.
+SMALLEST_TYPED = 1e-307
+SMALLEST_IN_A_BOX = 1e-7
+TINY_SHARE = 0.4
+
+
+def tiny(rng, item):
+    """A log-uniform magnitude below what a box can hold, with a sign the
+    range admits; None where the range admits no such value."""
+    signs = [s for s in (1, -1) if item.admits(s * SMALLEST_TYPED) and item.admits(s * SMALLEST_IN_A_BOX)]
+    if not signs:
+        return None
+    # a hair above the bound, so that seven digits never round below it
+    low = math.log10(SMALLEST_TYPED) + 1e-6
+    return rng.choice(signs) * 10 ** rng.uniform(low, math.log10(SMALLEST_IN_A_BOX))
 
 
 def draw_value(rng, item):
@@ -399,9 +441,9 @@ REGIONS = {
 HARD_SHARE = 0.25
 
 
-def draw_points(calc, choice, k, n, seed, width):
+def draw_points(calc, choice, k, n, seed, width, exponents=False):
     """n admissible points: lists of (name, text) in `calx list` order."""
-    rng = random.Random("%s:%s:%s:%s" % (seed, calc.program, choice, k))
+    rng = random.Random("%s:%s:%s:%s%s" % (seed, calc.program, choice, k, ":exponents" if exponents else ""))
     inputs = [i for i in calc.inputs if choice == 1 or not i.choice1_only]
     regions = REGIONS.get(calc.program, [])
     points, tries = [], 0
@@ -416,9 +458,11 @@ def draw_points(calc, choice, k, n, seed, width):
                 texts.append((item.name, str(k)))
                 continue
             x = given.get(item.name)
+            if exponents and rng.random() < TINY_SHARE:
+                x = tiny(rng, item) or x
             if x is None:
                 x = draw_value(rng, item)
-            t = typed(x, item, width)
+            t = typed_with_exponent(x, item, width) if exponents else typed(x, item, width)
             if t is None:
                 break
             texts.append((item.name, t))
@@ -437,8 +481,13 @@ def admissible(program, choice, texts):
 
 # -------------------------------------------------------------- references
 
-def value_of(texts):
-    return {name: mpf(float(t)) for name, t in texts.items()}
+def value_of(texts, exact):
+    """The values the references take: the doubles the texts convert to,
+    or the exact decimals typed (kept to 60 digits)."""
+    if not exact:
+        return {name: mpf(float(t)) for name, t in texts.items()}
+    with mpmath.workdps(60):
+        return {name: mpf(t) for name, t in texts.items()}
 
 
 def limit_at_origin(f):
@@ -648,11 +697,11 @@ def agreement(a, b):
 
 
 def reference(job):
-    """(program, choice, texts, seconds) -> list of candidate values or a
-    text saying why there is none."""
-    program, choice, texts, seconds = job
+    """(program, choice, texts, seconds, exact) -> list of candidate values
+    or a text saying why there is none."""
+    program, choice, texts, seconds, exact = job
     f = VALUES[program]
-    x = value_of(dict(texts))
+    x = value_of(dict(texts), exact)
     signal.signal(signal.SIGALRM, on_alarm)
     signal.setitimer(signal.ITIMER_REAL, seconds)
     previous, why, settled = None, "no precision agreed", None
@@ -852,6 +901,9 @@ def main():
     parser.add_argument("--seed", default="1")
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1)
     parser.add_argument("--digits", type=int, default=9, help="characters typed per input value")
+    parser.add_argument("--exponents", action="store_true",
+                        help="type values in exponent form, as only the command line takes them, with tiny "
+                             "magnitudes down to 1e-307; references from the exact decimals typed")
     parser.add_argument("--timeout", type=float, default=60.0, help="seconds for one reference value")
     parser.add_argument("--tsv", help="write the per-point rows here")
     parser.add_argument("--doc", help="write the markdown table here")
@@ -866,8 +918,9 @@ def main():
     rows = all_rows(calculators, only)
     if not rows:
         raise SystemExit("no function matches --only %s" % args.only)
-    work = [(row, draw_points(row.calc, row.choice, row.k, args.points, args.seed, args.digits)) for row in rows]
-    jobs = [(row.calc.program, row.choice, p, args.timeout) for row, points in work for p in points]
+    work = [(row, draw_points(row.calc, row.choice, row.k, args.points, args.seed, args.digits, args.exponents))
+            for row in rows]
+    jobs = [(row.calc.program, row.choice, p, args.timeout, args.exponents) for row, points in work for p in points]
     run = lambda w: run_calx(args.calx, w[0], w[1])
     if args.jobs > 1:
         # mpmath's references and calx's evaluations share the processors
@@ -965,6 +1018,12 @@ def write_doc(args, results):
         "hard to evaluate (near the imaginary axis, small |z| with a large order, |z| near the order,",
         "exponentially small values, |z| >= 1 and near 1 and exp(±iπ/3) for the hypergeometric",
         "functions, and so on).",
+    ] + ([
+        "",
+        "Typed with `--exponents`, as only the command line takes values: seven significant digits in",
+        "exponent form, and each input, with probability 0.4, a log-uniform magnitude from 1e-307 (the",
+        "smallest the command line carries) to 1e-7; the references take the exact decimals typed.",
+    ] if args.exponents else []) + [
         "",
         "Classes: **correct** each part is the correctly rounded seven-digit value or one unit of the",
         "seventh digit away (a part below 1e-10 of the other may show 0E+00); **close** within 1e-6",
@@ -996,6 +1055,8 @@ def command_line(args):
         words.append("--only %s" % args.only)
     if args.digits != 9:
         words.append("--digits %d" % args.digits)
+    if args.exponents:
+        words.append("--exponents")
     return " ".join(words)
 
 

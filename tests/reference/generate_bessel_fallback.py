@@ -55,6 +55,17 @@ POINTS = [
     (3, 0, 7.25, 12, 30, "H7.25(1;12 + 30i), the decaying kind"),
     (5, 0, -79.0474, 75.026456, -0.000003, "I of order -79 near the real axis"),
     (5, 1, 45, 60, -80, "K45(60 - 80i)"),
+    # the ascending series on a logarithmic scale: values beyond the extended range
+    (2, 0, 80, 1e-70, 0, "J80(1e-70), about 1E-5743"),
+    (2, 0, 80, 0, 1e-300, "J80(1e-300i), on the imaginary axis, about 1E-24143"),
+    (2, 1, 100, 1e-300, 0, "N100(1e-300), about -4E+30185"),
+    (2, 0, -100, 1e-300, 0, "J-100(1e-300), the reflection of an integer order"),
+    (2, 1, -80.5, 1e-70, 1e-70, "N-80.5(1e-70 + 1e-70i)"),
+    (3, 0, 80, 1e-70, 1e-70, "H80(1;1e-70 + 1e-70i)"),
+    (3, 1, -33.3, 1e-300, -1e-300, "H-33.3(2;1e-300 - 1e-300i)"),
+    (5, 0, 80, 1e-70, -1e-71, "I80(1e-70 - 1e-71i)"),
+    (5, 1, -80.5, 1e-70, -1e-71, "K-80.5(1e-70 - 1e-71i)"),
+    (5, 1, 100, 0, 1e-300, "K100(1e-300i)"),
     # the K integral for the decaying Hankel kind at moderate |z|
     (3, 0, 2.5, 3, 9, "H2.5(1;3 + 9i)"),
     (3, 1, -1.5, 0.5, -9.5, "H-1.5(2;0.5 - 9.5i)"),

@@ -76,6 +76,16 @@ CASES = [
      9.64627824761929e-06, 0, 1.0070322725994197e-07, 172.5294780606192),
     ("tiny p, q = 4i, x near 1", 0.9995421243969127, 2.748193387704723e-06, 0,
      0.0004180558528232631, 4.053932506181238),
+
+    # x within 1e-6 of 1 with a tiny q: B(p,q) and B(1 - x; q, p) both lie
+    # near 1/q, and their difference keeps too few digits; the result is
+    # formed as (B(p,q) - 1/q) + (1 - y^q)/q - y^q (the series without 1/q).
+    ("x near 1, tiny real q, real p", 0.9999994, 1.074, 0, 5e-7, 0),
+    ("x near 1, tiny real q, large p", 0.999999, 209.206, 0, 5e-7, 0),
+    ("x near 1, tiny q, p near the imaginary axis", 0.9999992, 1e-7, -152.535, 1e-6, 0),
+    ("x near 1, tiny complex q", 0.9999997, 0.008, -0.7331, 1e-7, 3e-8),
+    ("x near 1, q of 1e-135 (command line)", 0.999999, 0.147, 0, 2.884e-135, 0),
+    ("x near 1, p and q of 1e-290 and 1e-236", 0.9999993, 1.459e-290, -185.565, 1.223e-236, 0),
 ]
 
 

@@ -106,6 +106,11 @@ std::FILE* create_output_file(const std::string& path)
     return std::fopen(fake.create_target.empty() ? path.c_str() : fake.create_target.c_str(), "wb");
 }
 
+void discard_output_file(const std::string& path)
+{
+    fake.events.push_back("discard " + path);
+}
+
 bool cut_output_file(std::FILE* file, std::uint64_t size)
 {
     fake.events.push_back("cut " + std::to_string(size));

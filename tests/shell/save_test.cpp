@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "fake_platform.h"
 #include "shell/output_file.h"
@@ -169,6 +171,9 @@ TEST_F(Save, ReportsAWriteFailureInsteadOfSuccess)
 {
     fake.create_target = "/dev/full";
     EXPECT_EQ(save_result_as_text(calx04_definition), FileOutcome::write_failed);
+    const std::vector<std::string> tail(fake.events.end() - 2, fake.events.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"discard " + path, "message"}))
+        << "the incomplete file goes before the failure is reported";
     ASSERT_EQ(fake.messages.size(), 1u);
     EXPECT_EQ(fake.messages[0].text, "Unable to write the result to the file\n  " + path + ".");
     EXPECT_EQ(fake.messages[0].caption, "Error");
