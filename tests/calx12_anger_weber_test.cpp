@@ -131,6 +131,32 @@ TEST(AngerWeber, BesselRouteRefusesOutsideItsRegion)
     EXPECT_LE(std::fabs(j3.value.re), 1e-10L * std::fabs(j3.value.im));
 }
 
+// The Anger function of an integer order is the Bessel Jn, which near z = 0
+// falls far below the extended range, (z/2)^|n| / |n|!: its texts against
+// mpmath's besselj (J100(1e-45) is still the series'; a part below 1e-10 of
+// the other shows as 0).
+TEST(AngerWeber, IntegerOrdersFarBelowTheExtendedRange)
+{
+    struct Case {
+        double v, x, y;
+        const char* re;
+        const char* im;
+    };
+    const Case cases[] = {
+        {100, 1e-300, 0, "8.452726E-30189", "0E+00"},
+        {-99, 1e-300, 1e-300, "9.516923E-29872", "-9.516923E-29872"},
+        {100, 1e-48, 1e-48, "-9.516923E-4974", "0E+00"},
+        {100, 1e-45, 0, "8.452726E-4689", "0E+00"},
+        {36, 3e-306, -1e-306, "2.168105E-11051", "3.256085E-11051"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("v z: " + point_text({c.v, c.x, c.y}));
+        evaluate(c.v, c.x, c.y, false);
+        EXPECT_STREQ(result_re, c.re);
+        EXPECT_STREQ(result_im, c.im);
+    }
+}
+
 // Random admissible inputs, with |v|, Re z and |Im z| spread over many
 // orders of magnitude and the edges and zeros mixed in: every text is a
 // result or a zero text, never "ERROR". Where v - 1 and v + 1 are

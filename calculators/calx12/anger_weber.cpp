@@ -82,6 +82,20 @@ void write_origin_values(double v, bool weber)
     std::strcpy(result_im, zero_text());
 }
 
+// Writes the parts, each e^offset times the part; where no route certifies
+// both parts the calculation fails: "ERROR" in both texts, the sound part
+// included, as for every failure.
+void write_parts(const std::optional<ExtComplex>& parts, ExtReal offset)
+{
+    if (!parts) {
+        calc_error = 1;
+        write_failure("ERROR");
+        return;
+    }
+    write_scaled_part(result_re, offset, parts->re);
+    write_scaled_part(result_im, offset, parts->im);
+}
+
 }  // namespace
 
 AngerWeberGrid anger_weber_grid(double v, double x, double y, bool weber)
@@ -189,6 +203,12 @@ void evaluate_anger_weber(double v, double x, double y, bool weber)
         write_origin_values(v, weber);
         return;
     }
+    GuardedComplex tiny;
+    ExtReal offset = 0;
+    if (!weber && anger_below_extended_range(v, x, y, tiny, offset)) {
+        write_parts(anger_weber_parts(tiny), offset);
+        return;
+    }
     const auto shown = [](const GuardedComplex& c) { return anger_weber_parts(c).has_value(); };
     // The cheap routes first, each only where the one before cannot be
     // shown: the ascending series, the Bessel functions with the expansion
@@ -226,13 +246,5 @@ void evaluate_anger_weber(double v, double x, double y, bool weber)
     candidates[count++] = wide;
     std::optional<ExtComplex> parts;
     for (int i = 0; i < count && !parts; ++i) parts = anger_weber_parts(candidates[i]);
-    // Where no route certifies both parts the calculation fails: "ERROR" in
-    // both texts, the sound part included, as for every failure.
-    if (!parts) {
-        calc_error = 1;
-        write_failure("ERROR");
-        return;
-    }
-    write_scaled_part(result_re, 0, parts->re);
-    write_scaled_part(result_im, 0, parts->im);
+    write_parts(parts, 0);
 }
