@@ -23,12 +23,21 @@
 // 7e-8 / n with n the grid's number of thousands of intervals.
 // Elsewhere the ascending series (anger_weber_series.cpp) is shown where
 // its terms do not cancel beyond its bound: everywhere but |z| well above
-// |v| and |Im z|. What remains, large |z| off the imaginary axis, is the
-// grid with its end correction: the Euler-Maclaurin terms of h^2 and h^4
-// subtracted, from the first and third derivatives at 0 and pi in closed
-// form, which leaves an error of order (h |v + z|)^6 / |v + z| (below 1e-16
-// on these grids), estimated by a fifteenth of the difference from the
-// corrected rule of step 2h. Against mpmath
+// |v| and |Im z|. Where they do, the Bessel functions with the large-|z|
+// expansion of Av (anger_weber_expansion.cpp: Re z at least |z|/2, and for
+// the Anger function of an integer order, the Bessel Jn itself, anywhere),
+// else the series in the wide arithmetic. These cheap routes are computed
+// first, and the grid only where it may be certified: where none of them
+// has a value, or where its leading error term and the rounding its
+// samples' sizes imply (from a coarse grid of 64 intervals) leave the value
+// its digits. Where the grid is computed but not certified, the grid with
+// its end correction comes after the series: the Euler-Maclaurin terms of
+// h^2 and h^4 subtracted, from the first and third derivatives at 0 and pi
+// in closed form, which leaves an error of order (h |v + z|)^6 / |v + z|
+// (below 1e-16 on these grids), estimated by a fifteenth of the difference
+// from the corrected rule of step 2h. The Anger function of an integer
+// order whose value lies below e^-11000 (J100(1e-300), near 1e-30189) is
+// the leading term of Jn on the logarithmic scale. Against mpmath
 // (tests/reference/anger_weber_values.inc and the accuracy sweep) every
 // shown part is the function's value correctly rounded or one unit of the
 // seventh digit away.
