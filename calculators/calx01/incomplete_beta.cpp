@@ -361,7 +361,7 @@ SideEnd tiny_q_side(double p_re, double p_im, double q_re, double q_im, double x
     const ExtReal error = gap_error + 1.5e-16L * std::fabs(L) * power_size + 1.01L * power_size * rest_error +
                           1e-17L * (scale + modulus(tail.re, tail.im));
     v.errors = {error, error};
-    return shown_parts({v.H, v.J}, v.errors).has_value() ? SideEnd::done : SideEnd::unreliable;
+    return keep_shown_parts(v) ? SideEnd::done : SideEnd::unreliable;
 }
 
 }  // namespace
