@@ -4,11 +4,14 @@
 // give the value, against mpmath.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
 
 #include "bessel_reference.h"
+#include "calculators/bessel_common/near_axis_taylor.h"
+#include "calculators/bessel_common/route_choice.h"
 #include "result_texts.h"
 #include "shell/calc_definition.h"
 
@@ -28,6 +31,18 @@ struct FallbackCase {
 
 const FallbackCase fallback_cases[] = {
 #include "reference/bessel_fallback_values.inc"
+};
+
+struct NearAxisCase {
+    int kind;  // BesselKind: J, N, H1, H2, I, K
+    double v, x, y;
+    const char* re;
+    const char* im;
+    const char* what;
+};
+
+const NearAxisCase near_axis_cases[] = {
+#include "reference/near_axis_values.inc"
 };
 
 const CalcDefinition& definition_of(int calculator)
@@ -84,6 +99,43 @@ TEST(BesselFallback, RealArgumentsGiveExactZeroImaginaryParts)
                 }
             }
         }
+    }
+}
+
+// Next to the real or the imaginary axis each part has its own error
+// bound: the small part is certified to its own seventh digit, and both
+// texts agree with mpmath.
+TEST(BesselFallback, NearAnAxisEachPartKeepsItsOwnDigits)
+{
+    for (const NearAxisCase& c : near_axis_cases) {
+        SCOPED_TRACE(c.what);
+        const GuardedComplex t = near_axis_taylor(static_cast<BesselKind>(c.kind), c.v, c.x, c.y);
+        EXPECT_LE(t.error.re, 5e-8L * std::fabs(t.value.re));
+        EXPECT_LE(t.error.im, 5e-8L * std::fabs(t.value.im));
+        const long long re = last_digit_distance(shown_text(t.value.re), c.re);
+        const long long im = last_digit_distance(shown_text(t.value.im), c.im);
+        EXPECT_TRUE(re >= 0 && re <= 1) << shown_text(t.value.re) << " against " << c.re;
+        EXPECT_TRUE(im >= 0 && im <= 1) << shown_text(t.value.im) << " against " << c.im;
+    }
+}
+
+// The peaks of the tail integrands e^(mu t - x sinh t) and e^(mu t - x cosh t)
+// against the largest of their logarithms on a fine grid of t.
+TEST(RouteChoice, TailPeaksAreTheIntegrandsLargestValues)
+{
+    const double cases[][2] = {{0.5, 2}, {3, 2}, {100, 1e-6}, {100, 1}, {60, 59.5}, {1e-3, 30}};
+    for (const auto& c : cases) {
+        const double mu = c[0], x = c[1];
+        double sinh_max = 0, cosh_max = -x;
+        for (int i = 1; i <= 400000; ++i) {
+            const double t = i * 1e-4;
+            sinh_max = std::max(sinh_max, mu * t - x * std::sinh(t));
+            cosh_max = std::max(cosh_max, mu * t - x * std::cosh(t));
+        }
+        const double tolerance = 1e-5 * (1 + std::fabs(sinh_max));
+        EXPECT_NEAR(static_cast<double>(sinh_tail_peak_log(mu, x)), sinh_max, tolerance) << mu << " " << x;
+        EXPECT_NEAR(static_cast<double>(cosh_tail_peak_log(mu, x)), cosh_max, 1e-5 * (1 + std::fabs(cosh_max)))
+            << mu << " " << x;
     }
 }
 

@@ -27,10 +27,11 @@
 #include "reduced_angles.h"
 #include "ascending_series.h"
 #include "bessel_complex.h"
+#include "result_texts.h"
 #include "cosh_tail.h"
 #include "hankel_expansion.h"
+#include "near_axis_taylor.h"
 #include "temme_series.h"
-#include "result_texts.h"
 #include "xmath/double_math.h"
 #include "xmath/kernel.h"
 #include "xmath/real_gamma.h"
@@ -202,14 +203,15 @@ GuardedComplex conjugate(GuardedComplex g)
     return g;
 }
 
-// The Hankel function of the kind at w, with the K integral tried where
-// it decays like e^-|Im w| and no other route certifies it.
+// The Hankel function of the kind at w, with the K integral, the costliest
+// route, tried only where the kind decays like e^-|Im w| and the others
+// leave it uncertified.
 GuardedComplex hankel(double v, ExtComplex w, bool second)
 {
     const BesselSet s = bessel_set(v, w);
     GuardedComplex h = second ? s.h2 : s.h1;
     const bool decaying = second ? w.im < 0 : w.im > 0;
-    if (decaying && relative_error(h) > GOOD_ENOUGH) h = better(h, hankel_from_k(v, w, second));
+    if (decaying && !is_certified(h)) h = better(h, hankel_from_k(v, w, second));
     return h;
 }
 
@@ -280,6 +282,13 @@ GuardedComplex bessel_fallback(BesselKind kind, double v, double x, double y)
 {
     GuardedComplex g = evaluate(kind, v, x, y);
     if (y == 0 && !is_hankel(kind)) real_value(g);
+    // Next to the real or the imaginary axis a part far below the other may
+    // need its own error bound, which the Taylor series about the axis gives.
+    const bool near_axis = std::fabs(y) <= 0.25 * x || x <= 0.25 * std::fabs(y);
+    if (x > 0 && y != 0 && near_axis && !is_certified(g)) {
+        const GuardedComplex t = near_axis_taylor(kind, v, x, y);
+        if (is_certified(t)) return t;
+    }
     return g;
 }
 
@@ -297,9 +306,4 @@ ScaledComplex scaled_bessel_fallback(BesselKind kind, double v, double x, double
     ScaledComplex s = scaled_series_value(kind, v, x, y);
     if (y == 0 && !is_hankel(kind)) real_value(s.factor);
     return s;
-}
-
-void write_bessel_fallback(BesselKind kind, double v, double x, double y)
-{
-    if (!write_certified_texts(scaled_bessel_fallback(kind, v, x, y))) write_refusal();
 }

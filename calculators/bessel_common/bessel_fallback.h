@@ -22,7 +22,3 @@ bool needs_logarithmic_scale(double v, double x, double y);
 // The value on the logarithmic scale from the ascending series where
 // needs_logarithmic_scale holds, else bessel_fallback on the scale 0.
 ScaledComplex scaled_bessel_fallback(BesselKind kind, double v, double x, double y);
-
-// Writes the texts of scaled_bessel_fallback where its error estimate
-// certifies them (write_certified_texts), else "ERROR".
-void write_bessel_fallback(BesselKind kind, double v, double x, double y);

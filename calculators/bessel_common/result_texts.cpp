@@ -4,6 +4,11 @@
 #include "shell/format.h"
 #include "xmath/shown_parts.h"
 
+bool is_certified(const GuardedComplex& result)
+{
+    return shown_parts(result.value, {result.error.re, result.error.im}).has_value();
+}
+
 bool write_certified_texts(const GuardedComplex& result)
 {
     return write_certified_texts(ScaledComplex{result, 0});

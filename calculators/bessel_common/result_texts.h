@@ -10,8 +10,12 @@
 // writes nothing where its error estimates certify no such parts.
 bool write_certified_texts(const GuardedComplex& result);
 
-// The same for a value e^scale v on a logarithmic scale, judged by its
-// factor v with the error of the scale (with_scale_error).
+// True where the value's error estimates let xmath/shown_parts.h show it.
+bool is_certified(const GuardedComplex& result);
+
+// The same as write_certified_texts above for a value e^scale v on a
+// logarithmic scale, judged by its factor v with the error of the scale
+// (with_scale_error).
 bool write_certified_texts(const ScaledComplex& result);
 
 // "ERROR" in both texts (write_failure): no method certifies the value.

@@ -26,6 +26,7 @@
 #include "calculators/bessel_common/quadrature.h"
 #include "calculators/bessel_common/bessel_fallback.h"
 #include "calculators/bessel_common/result_texts.h"
+#include "calculators/bessel_common/route_choice.h"
 #include "calculators/bessel_common/rounding_guard.h"
 #include "calculators/bessel_common/sinh_tail.h"
 #include "calculators/bessel_common/theta_integral.h"
@@ -34,6 +35,7 @@
 #include "xmath/double_math.h"
 #include "xmath/kernel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -98,6 +100,20 @@ GuardedComplex neumann_tail_plus(double v, double x, double y)
     return {{-p.value, q.value}, {p.error, q.error}};
 }
 
+// ln of the largest magnitude of the samples of the integrals of
+// bessel_half_plane: e^|y| of the angle integral, and the peaks of the tails
+// it computes where they rise (e^(-vt) for v < 0, N's e^(vt) for v > 0).
+ExtReal largest_sample_log(double v, double x, double y, bool neumann)
+{
+    const double mu = std::fabs(v);
+    const double twice = 2 * v;
+    const bool minus_tail = neumann ? !(dfloor(twice) == twice && !is_even(twice)) : dfloor(v) != v;
+    ExtReal peak = std::fabs(y);
+    if (minus_tail && v < 0) peak = std::max(peak, sinh_tail_peak_log(mu, x));
+    if (neumann && v > 0) peak = std::max(peak, sinh_tail_peak_log(mu, x));
+    return peak;
+}
+
 }  // namespace
 
 GuardedComplex bessel_half_plane(double v, double x, double y, bool neumann)
@@ -125,11 +141,11 @@ void evaluate_bessel_neumann(double v, double x, double y, bool neumann)
         write_origin(v, neumann);
         return;
     }
-    const BesselKind kind = neumann ? BesselKind::N : BesselKind::J;
-    if (!needs_logarithmic_scale(v, x, y)) {
-        const GuardedComplex integral =
-            x != 0 ? bessel_half_plane(v, x, y, neumann) : bessel_imaginary_axis(v, y, neumann);
-        if (write_certified_texts(integral)) return;
+    if (x == 0) {
+        write_bessel_value(neumann ? BesselKind::N : BesselKind::J, v, x, y, INFINITY,
+                           [&] { return bessel_imaginary_axis(v, y, neumann); });
+        return;
     }
-    write_bessel_fallback(kind, v, x, y);
+    write_bessel_value(neumann ? BesselKind::N : BesselKind::J, v, x, y, largest_sample_log(v, x, y, neumann),
+                       [&] { return bessel_half_plane(v, x, y, neumann); });
 }

@@ -24,6 +24,7 @@
 // Elsewhere it shows "ERROR".
 #include "hankel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -33,6 +34,7 @@
 #include "calculators/bessel_common/real_bessel_k.h"
 #include "calculators/bessel_common/bessel_fallback.h"
 #include "calculators/bessel_common/result_texts.h"
+#include "calculators/bessel_common/route_choice.h"
 #include "calculators/bessel_common/rounding_guard.h"
 #include "calculators/bessel_common/sinh_tail.h"
 #include "calculators/bessel_common/theta_integral.h"
@@ -191,10 +193,13 @@ void evaluate_hankel(double v, double x, double y, bool second)
         write_origin(v, second);
         return;
     }
-    if (!needs_logarithmic_scale(v, x, y)) {
-        const GuardedComplex integral =
-            x != 0 ? hankel_half_plane(v, x, y, second) : hankel_imaginary_axis(v, y, second);
-        if (write_certified_texts(integral)) return;
+    const BesselKind kind = second ? BesselKind::H2 : BesselKind::H1;
+    if (x == 0) {
+        write_bessel_value(kind, v, x, y, INFINITY, [&] { return hankel_imaginary_axis(v, y, second); });
+        return;
     }
-    write_bessel_fallback(second ? BesselKind::H2 : BesselKind::H1, v, x, y);
+    // The largest samples: e^(-s y sin th) of the angle integral, 1 of the
+    // e^(-mu t) tail, and the peak of the e^(mu t) tail.
+    const ExtReal peak = std::max({static_cast<ExtReal>(second ? y : -y), ExtReal(0), sinh_tail_peak_log(std::fabs(v), x)});
+    write_bessel_value(kind, v, x, y, peak, [&] { return hankel_half_plane(v, x, y, second); });
 }

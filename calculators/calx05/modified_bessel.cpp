@@ -8,10 +8,13 @@
 // Re z = 0 to the Bessel functions of the imaginary axis.
 #include "modified_bessel.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "calculators/bessel_common/bessel_fallback.h"
 #include "calculators/bessel_common/result_texts.h"
+#include "calculators/bessel_common/route_choice.h"
 #include "shell/calc_definition.h"
 #include "shell/format.h"
 #include "xmath/double_math.h"
@@ -34,6 +37,18 @@ void write_origin_values(double v, bool for_k)
     }
 }
 
+// ln of the largest magnitude of the samples of the integrals of
+// modified_bessel_half_plane: e^x of the angle integral of I, and the peak
+// of e^(mu t - x cosh t) where K is computed (K, and I of a negative
+// non-integer order); the e^(-mu t) tail of I stays below e^-x.
+ExtReal largest_sample_log(double v, double x, bool for_k)
+{
+    const double mu = std::fabs(v);
+    if (for_k) return cosh_tail_peak_log(mu, x);
+    if (v < 0 && dfloor(v) != v) return std::max(static_cast<ExtReal>(x), cosh_tail_peak_log(mu, x));
+    return x;
+}
+
 }  // namespace
 
 void evaluate_modified_bessel(double v, double x, double y, bool for_k)
@@ -42,10 +57,11 @@ void evaluate_modified_bessel(double v, double x, double y, bool for_k)
         write_origin_values(v, for_k);
         return;
     }
-    if (!needs_logarithmic_scale(v, x, y)) {
-        const GuardedComplex integral =
-            x != 0 ? modified_bessel_half_plane(v, x, y, for_k) : modified_bessel_imaginary_axis(v, y, for_k);
-        if (write_certified_texts(integral)) return;
+    const BesselKind kind = for_k ? BesselKind::K : BesselKind::I;
+    if (x == 0) {
+        write_bessel_value(kind, v, x, y, INFINITY, [&] { return modified_bessel_imaginary_axis(v, y, for_k); });
+        return;
     }
-    write_bessel_fallback(for_k ? BesselKind::K : BesselKind::I, v, x, y);
+    write_bessel_value(kind, v, x, y, largest_sample_log(v, x, for_k),
+                       [&] { return modified_bessel_half_plane(v, x, y, for_k); });
 }

@@ -29,15 +29,31 @@ BENCHMARK_CAPTURE(fallback, expansion_largest_z, BesselKind::H1, -99.5, 1000, 10
 // The K integral of the decaying Hankel kind: H2.5(1;3 + 9i).
 BENCHMARK_CAPTURE(fallback, k_integral_h1, BesselKind::H1, 2.5, 3, 9)->Unit(benchmark::kMillisecond);
 
-// The whole evaluation where the integrals are tried and refused first:
-// J100(1) (largest grid of the angle integral, then the series).
-void BM_j_integral_then_series(benchmark::State& state)
+// The ascending series on the logarithmic scale: J80(1e-70), about
+// 1E-5743, and K of order -80.5 at 1e-70 - 1e-71i, about 1E+5776.
+void scaled(benchmark::State& state, BesselKind kind, double v, double x, double y)
+{
+    for (auto _ : state) benchmark::DoNotOptimize(scaled_bessel_fallback(kind, v, x, y));
+}
+BENCHMARK_CAPTURE(scaled, series_j_beyond_range, BesselKind::J, 80, 1e-70, 0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(scaled, series_k_beyond_range, BesselKind::K, -80.5, 1e-70, -1e-71)->Unit(benchmark::kMillisecond);
+
+// Whole evaluations where the value lies below 1e-12 of the integrals'
+// largest sample, so that they are not computed: J100(1) (8.4e-189 beside
+// samples of 1), and N100(0.5 + 3i), whose e^(100t) tail peaks near e^500
+// for a value of 1E+137.
+void evaluation(benchmark::State& state, double v, double x, double y, bool neumann)
 {
     for (auto _ : state) {
         calc_error = 0;
-        evaluate_bessel_neumann(100, 1, 0, false);
+        evaluate_bessel_neumann(v, x, y, neumann);
     }
 }
-BENCHMARK(BM_j_integral_then_series)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(evaluation, j_below_the_integrals, 100, 1, 0, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(evaluation, n_below_the_integrals, 100, 0.5, 3, true)->Unit(benchmark::kMillisecond);
+// Where the integrals are tried and refused and the other methods follow:
+// J of order 10.5 at 1, 5.7e-11, whose discretisation error the sums'
+// estimate cannot bring below 1e-7.
+BENCHMARK_CAPTURE(evaluation, j_integral_then_series, 10.5, 1, 0, false)->Unit(benchmark::kMillisecond);
 
 }  // namespace
