@@ -11,6 +11,14 @@
 // thousand takes a few dozen logarithms and arguments instead of ten thousand
 // of each; the whole turns of the argument are counted exactly on the way
 // (see shift_log_sum).
+//
+// Accuracy against mpmath on the continuous branch (tests/kernel_test.cpp):
+// within 2e-12 + 5e-16 |Re| in the real part and 1e-12 + 1e-16 |Im| in the
+// imaginary part, the double-precision arguments leaving some 1e-13; the
+// bounds the calculators carry are complex_lngamma_modulus_error and
+// complex_lngamma_angle_error.
+// Failure: no text of its own; false where the Stirling series does not
+// converge within its term limit.
 #include "lngamma.h"
 
 #include <algorithm>

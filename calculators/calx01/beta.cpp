@@ -7,6 +7,11 @@
 // arg G(p) + arg G(q) - arg G(p+q) is combined through the sines and cosines
 // of the three angles. The displayed digits agree with mpmath to the last
 // shown digit on tests/reference/calx01_values.inc.
+//
+// Accuracy against mpmath, 200 admissible points per function, seed 1
+// (docs/accuracy.md): B(p,q) 200 of 200 correct; largest error 4.5e-7 of the
+// larger part.
+// Failure texts: "ERROR" where a log-gamma does not converge.
 #include "beta.h"
 
 #include <cmath>

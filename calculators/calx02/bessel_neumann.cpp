@@ -21,6 +21,12 @@
 // peak (J of order 0.5 at 1e-7; order 50 at 1 + 40i, whose samples of e^250
 // cancel by oscillation; J100(1)) and Re z below about 1e-6, where the
 // cut-off at t = 20 truncates the e^(vt) tail, are not certified.
+//
+// Accuracy against mpmath, 200 admissible points per function, seed 1
+// (docs/accuracy.md): Jv(z) 200 of 200 correct; Nv(z) 200 of 200 correct;
+// largest error 4.7e-7 of the larger part.
+// Failure texts: "ERROR" where no route certifies seven digits; the poles at
+// the origin show as "+infinity" or "-infinity".
 #include "bessel_neumann.h"
 
 #include "calculators/bessel_common/quadrature.h"

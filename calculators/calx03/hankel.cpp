@@ -22,6 +22,12 @@
 // so does the kind that decays like e^-|Im z| (Hv(1) above the axis, Hv(2)
 // below), whose sums of samples up to e^|Im z| cancel below their rounding.
 // Elsewhere it shows "ERROR".
+//
+// Accuracy against mpmath, 200 admissible points per function, seed 1
+// (docs/accuracy.md): Hv(1;z) 200 of 200 correct; Hv(2;z) 200 of 200 correct;
+// largest error 4.1e-7 of the larger part.
+// Failure texts: "ERROR" where no route certifies seven digits; the poles at
+// the origin show as "+infinity" or "-infinity".
 #include "hankel.h"
 
 #include <algorithm>

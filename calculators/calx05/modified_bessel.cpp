@@ -6,6 +6,12 @@
 // "+infinity" when floor(v) is odd and "-infinity" when it is even. Kv(0) is
 // "+infinity" for every order. Re z > 0 goes to the half-plane integrals,
 // Re z = 0 to the Bessel functions of the imaginary axis.
+//
+// Accuracy against mpmath, 200 admissible points per function, seed 1
+// (docs/accuracy.md): Iv(z) 200 of 200 correct; Kv(z) 199 of 200 correct, 1
+// pole; largest error 4.5e-7 of the larger part.
+// Failure texts: "ERROR" where no route certifies seven digits; the poles at
+// the origin show as "+infinity" or "-infinity".
 #include "modified_bessel.h"
 
 #include <algorithm>

@@ -22,6 +22,12 @@
 // 1 + 0.001i, 1e-11 of the modulus 1e6, differs by one in its seventh
 // digit. The error of a part is about 1e-12 of the first correction plus
 // the rounding of the angles tau ln(n+a) to doubles (5e-14 of the terms).
+//
+// Accuracy against mpmath, 200 admissible points per function, seed 1
+// (docs/accuracy.md): Z(z,a) 200 of 200 correct; dZ(z,a)/dz 200 of 200
+// correct; largest error 4.6e-7 of the larger part.
+// Failure texts: "NOT CONVERGED" where 100 corrections do not settle; the pole
+// z = 1 shows as "infinity" (Z) or "-infinity" (dZ/dz).
 #include "zeta.h"
 
 #include <cstring>

@@ -28,6 +28,12 @@
 // (tests/reference/struve_values.inc and the accuracy sweep) every shown
 // part is the function's value correctly rounded or one unit of the
 // seventh digit away.
+//
+// Accuracy against mpmath, 200 admissible points per function, seed 1
+// (docs/accuracy.md): Hv(z) 200 of 200 correct; Lv(z) 200 of 200 correct;
+// largest error 4.7e-7 of the larger part.
+// Failure texts: "ERROR" where neither the grid, the series nor the tanh-sinh
+// integral certifies the value.
 #include "struve.h"
 
 #include "calculators/bessel_common/quadrature.h"

@@ -27,6 +27,13 @@
 // text, or "NOT CONVERGED" for a series value the fraction contradicts.
 // Where q is tiny and both routes lose the digits of a difference of two
 // values near 1/q, the form of tiny_parameter_beta.h that keeps them.
+//
+// Accuracy against mpmath, 200 admissible points per function, seed 1
+// (docs/accuracy.md): B(z,p,q) 200 of 200 correct; largest error 4.3e-7 of the
+// larger part.
+// Failure texts: "ERROR" or "NOT CONVERGED" (the series' failure, or a series
+// value the fraction contradicts) where the continued fraction does not
+// certify its own value.
 #include "complex_limit_beta.h"
 
 #include <cmath>

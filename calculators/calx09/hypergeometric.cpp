@@ -23,6 +23,12 @@
 // series' value is shown where, with its distance from the estimate, each
 // part is certified (xmath/shown_parts.h); elsewhere the estimate's value where
 // its bound certifies it; else "NOT CONVERGED".
+//
+// Accuracy against mpmath, 200 admissible points per function, seed 1
+// (docs/accuracy.md): F(a,c;z) 200 of 200 correct; F(a,b,c;z) 200 of 200
+// correct; largest error 5.0e-7 of the larger part.
+// Failure texts: "NOT CONVERGED" where no route certifies the value,
+// F(a,b,c;1) with a diverging series among them.
 #include "hypergeometric.h"
 
 #include <cstring>

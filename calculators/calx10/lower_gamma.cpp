@@ -16,10 +16,16 @@
 // Each result is certified before it is shown, from the error bounds of the
 // sum, of ln(z^p e^-z) and of ln G(p) carried into each part, and its parts
 // are shown by the rule of xmath/shown_parts.h (as computed within 5e-8 of
-// themselves, or as 0 below 1e-10 of the other part). Where the Stirling value of
-// ln G(p) (within 3e-7 up to p = 2, 1/(1188 p^9) beyond) leaves the real part
-// uncertain, ln G(p) is summed exactly as sum ln(p - k) + ln G(1 + f)
+// themselves, or as 0 below 1e-10 of the other part). Where the Stirling
+// value of ln G(p) (within 3e-7 up to p = 2, 1/(1188 p^9) beyond) leaves the
+// real part uncertain, ln G(p) is summed exactly as sum ln(p - k) + ln G(1 + f)
 // instead; a result still uncertain reads "NOT CONVERGED".
+//
+// Accuracy against mpmath, 200 admissible points per function, seed 1
+// (docs/accuracy.md): g(z,p) 200 of 200 correct; largest error 4.0e-7 of the
+// larger part.
+// Failure texts: "NOT CONVERGED" where an expansion does not converge in 10000
+// terms or the value is not certified.
 #include "lower_gamma.h"
 
 #include <cmath>

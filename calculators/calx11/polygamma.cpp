@@ -17,6 +17,12 @@
 // truncation error at |z'| >= 100 is below 1e-30 relative; what remains is
 // the rounding of extended arithmetic, a few units of 1e-19 times the
 // largest recurrence term.
+//
+// Accuracy against mpmath, 200 admissible points per function, seed 1
+// (docs/accuracy.md): k=0 200 of 200 correct; k=1 200 of 200 correct; k=2 200
+// of 200 correct; k=3 200 of 200 correct; k=4 200 of 200 correct; k=5 200 of
+// 200 correct; largest error 5.0e-7 of the larger part.
+// Failure texts: none: the number of terms is fixed.
 #include "polygamma.h"
 
 #include "shell/calc_definition.h"

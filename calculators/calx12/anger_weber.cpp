@@ -41,6 +41,11 @@
 // (tests/reference/anger_weber_values.inc and the accuracy sweep) every
 // shown part is the function's value correctly rounded or one unit of the
 // seventh digit away.
+//
+// Accuracy against mpmath, 200 admissible points per function, seed 1
+// (docs/accuracy.md): Jv(z) 200 of 200 correct; Ev(z) 200 of 200 correct;
+// largest error 4.5e-7 of the larger part.
+// Failure texts: "ERROR" where no route certifies both parts.
 #include "anger_weber.h"
 
 #include "anger_weber_expansion.h"

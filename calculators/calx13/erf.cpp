@@ -25,6 +25,12 @@
 // e^(-x^2) through the kernel's double-valued ln 2); outside, below 3.2e-9 of
 // |Erfc(z)| near |z|^2 = 20, falling off like e^(-|z|^2). Parts much
 // smaller than the series' value carry that absolute error.
+//
+// Accuracy against mpmath, 200 admissible points per function, seed 1
+// (docs/accuracy.md): Erf(z) 200 of 200 correct; Erfc(z) 200 of 200 correct;
+// largest error 4.4e-7 of the larger part.
+// Failure texts: "NOT CONVERGED" where the acceleration of the asymptotic
+// series fails.
 #include "erf.h"
 #include "erfc_fraction.h"
 

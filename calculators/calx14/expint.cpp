@@ -31,6 +31,11 @@
 //
 // Accuracy, against the mpmath tables in tests/reference: every shown part
 // is the exact value correctly rounded to seven digits or one unit away.
+//
+// Accuracy against mpmath, 200 admissible points per function, seed 1
+// (docs/accuracy.md): Ei(-z) 200 of 200 correct; Ei_bar(z) 200 of 200 correct;
+// largest error 4.7e-7 of the larger part.
+// Failure texts: "ERROR" where no route certifies seven digits.
 #include "expint.h"
 
 #include <algorithm>
