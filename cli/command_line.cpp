@@ -213,7 +213,6 @@ bool evaluate_request(const Request& request, std::string& error)
     clear_result_buffers();
     calc_error = 0;
     request.definition->evaluate(input_value, choice);
-    calc_error = 0;
     return true;
 }
 

@@ -97,7 +97,7 @@ struct CalcDefinition {
     const ExtraCheck* extra_checks = nullptr;
     int extra_check_count = 0;
     // Writes result_re and result_im from the input values (box order) and
-    // the choice; sets calc_error on failure.
+    // the choice; a failure goes through write_failure (see calc_error).
     void (*evaluate)(const double* values, int choice);
     const TabulationDescription* tabulation = nullptr;  // null where there is none
     // Optional: true for inputs whose value is known without computing (a
@@ -114,6 +114,11 @@ extern bool japanese;
 extern int choice;
 extern char result_re[RESULT_TEXT_SIZE];
 extern char result_im[RESULT_TEXT_SIZE];
+// Whether the last evaluation failed: 1 where evaluate wrote a failure text
+// into both results, else 0. The window, the command line and the
+// tabulation clear it before each evaluate, and only write_failure sets it;
+// a calculator's routes report their own failures by their return values,
+// so a route that fails before another one succeeds leaves it 0.
 extern int calc_error;
 extern bool tabulation_mode;
 extern bool busy;
@@ -122,5 +127,6 @@ extern double input_value[MAX_INPUTS];
 // Empty both result texts.
 void clear_result_buffers();
 
-// Write the same failure text ("ERROR", "NOT CONVERGED") into both results.
+// Write the same failure text ("ERROR", "NOT CONVERGED") into both results
+// and set calc_error.
 void write_failure(const char* text);

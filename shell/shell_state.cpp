@@ -24,6 +24,7 @@ void clear_result_buffers()
 
 void write_failure(const char* text)
 {
+    calc_error = 1;
     std::strcpy(result_re, text);
     std::strcpy(result_im, text);
 }

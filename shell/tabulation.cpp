@@ -143,7 +143,6 @@ FileOutcome write_table(const CalcDefinition& definition, const TabulationReques
         input_value[variable.input] = value;
         calc_error = 0;
         definition.evaluate(input_value, choice);
-        calc_error = 0;
         // Each row reaches the file as soon as it is computed.
         const std::string row = file_bytes({spreadsheet_row(definition, request.variable)});
         if (!write_bytes(file, row)) {

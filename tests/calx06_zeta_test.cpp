@@ -84,19 +84,6 @@ TEST(Zeta, SummationJoinsTheClosedForms)
     EXPECT_NEAR(std::strtold(near_pole.c_str(), nullptr), 1 / e + 0.5772156649015329, 50) << near_pole;
 }
 
-TEST(Zeta, NotConvergedTextInBothParts)
-{
-    clear_result_buffers();
-    calc_error = 2;
-    zeta_write_result(1.5L, -2.5L);
-    EXPECT_STREQ(result_re, "NOT CONVERGED");
-    EXPECT_STREQ(result_im, "NOT CONVERGED");
-    calc_error = 0;
-    zeta_write_result(1.5L, -2.5L);
-    EXPECT_STREQ(result_re, "1.5E+00");
-    EXPECT_STREQ(result_im, "-2.5E+00");
-}
-
 TEST(Zeta, InputRangesAndTheirMessages)
 {
     struct Row {

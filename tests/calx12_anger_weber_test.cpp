@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "calculators/calx12/anger_weber.h"
+#include "calculators/calx12/anger_weber_expansion.h"
 #include "result_texts.h"
 #include "shell/calc_definition.h"
 
@@ -77,6 +78,80 @@ TEST(AngerWeber, OriginValues)
         tabulation_mode = c.tabulating;
         evaluate(c.v, 0, 0, c.weber);
         tabulation_mode = false;
+        EXPECT_STREQ(result_re, c.re);
+        EXPECT_STREQ(result_im, c.im);
+    }
+}
+
+// The Bessel route by itself against mpmath's angerj and webere (25
+// digits): where its terms of Av matter (real z = 250, z = 30 - 4i, Re z =
+// 1000) and where Yv and Jv dominate. Each value must be certified to seven
+// digits, and its error must lie within its own estimate.
+TEST(AngerWeber, BesselRouteMatchesMpmathWithinItsEstimate)
+{
+    struct Case {
+        double v, x, y;
+        bool weber;
+        ExtComplex exact;
+    };
+    const Case cases[] = {
+        {37.25, 600, -45, false, {18117526521379167.537L, 521369897524723477.62L}},
+        {37.25, 600, -45, true, {-521369897524723477.62L, 18117526521379167.537L}},
+        {-12.5, 57.8, 99.5, false, {-1.7472602480147859127e+41L, -2.8808307812475905249e+41L}},
+        {-12.5, 57.8, 99.5, true, {-2.8808307812475905249e+41L, 1.7472602480147859127e+41L}},
+        {0.3, 250, 0, false, {-0.04180015416721234254L, 0}},
+        {0.3, 250, 0, true, {0.024663995087625693903L, 0}},
+        {82.440172, 1000, -0.175632, false, {0.025185892763450751283L, -0.0010757730987779485634L}},
+        {82.440172, 1000, -0.175632, true, {0.0058194510322266263994L, 0.0043143201679012530047L}},
+        {-2.7, 30, -4, false, {-2.3772431880182854342L, 3.1044512111237758526L}},
+        {-2.7, 30, -4, true, {-3.1110296233167777631L, -2.3668749370496109619L}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("v z: " + point_text({c.v, c.x, c.y}) + (c.weber ? ", Ev" : ", Jv"));
+        const GuardedComplex g = anger_weber_expansion(c.v, c.x, c.y, c.weber);
+        EXPECT_TRUE(anger_weber_parts(g).has_value());
+        const ExtReal scale = std::fabs(c.exact.re) + std::fabs(c.exact.im);
+        EXPECT_LE(std::fabs(g.value.re - c.exact.re), g.error.re + 1e-17L * scale);
+        EXPECT_LE(std::fabs(g.value.im - c.exact.im), g.error.im + 1e-17L * scale);
+    }
+}
+
+// Av's expansion is not taken within 60 degrees of the imaginary axis, nor
+// certified where |z| is too small beside v for its terms to fall far; the
+// Anger function of an integer order needs no Av and is the Bessel Jn on
+// the whole plane (J3(30i) = -6.711405E+11 i).
+TEST(AngerWeber, BesselRouteRefusesOutsideItsRegion)
+{
+    EXPECT_TRUE(std::isinf(anger_integral_expansion(0.5, 10, 30).error.re));
+    EXPECT_FALSE(anger_weber_parts(anger_weber_expansion(40.5, 20, 0, false)).has_value());
+    EXPECT_FALSE(anger_weber_parts(anger_weber_expansion(0.5, 10, 30, true)).has_value());
+    const GuardedComplex j3 = anger_weber_expansion(3, 0, 30, false);
+    ASSERT_TRUE(anger_weber_parts(j3).has_value());
+    EXPECT_NEAR(static_cast<double>(j3.value.im), -6.711405e11, 0.5e5);
+    EXPECT_LE(std::fabs(j3.value.re), 1e-10L * std::fabs(j3.value.im));
+}
+
+// The Anger function of an integer order is the Bessel Jn, which near z = 0
+// falls far below the extended range, (z/2)^|n| / |n|!: its texts against
+// mpmath's besselj (J100(1e-45) is still the series'; a part below 1e-10 of
+// the other shows as 0).
+TEST(AngerWeber, IntegerOrdersFarBelowTheExtendedRange)
+{
+    struct Case {
+        double v, x, y;
+        const char* re;
+        const char* im;
+    };
+    const Case cases[] = {
+        {100, 1e-300, 0, "8.452726E-30189", "0E+00"},
+        {-99, 1e-300, 1e-300, "9.516923E-29872", "-9.516923E-29872"},
+        {100, 1e-48, 1e-48, "-9.516923E-4974", "0E+00"},
+        {100, 1e-45, 0, "8.452726E-4689", "0E+00"},
+        {36, 3e-306, -1e-306, "2.168105E-11051", "3.256085E-11051"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("v z: " + point_text({c.v, c.x, c.y}));
+        evaluate(c.v, c.x, c.y, false);
         EXPECT_STREQ(result_re, c.re);
         EXPECT_STREQ(result_im, c.im);
     }

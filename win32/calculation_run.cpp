@@ -93,6 +93,7 @@ void run_calculation()
 {
     const CalcDefinition& definition = *program_definition;
     if (!check_inputs_for_calculation(definition)) return;
+    calc_error = 0;
     if (definition.known_without_computing && definition.known_without_computing(input_value, choice)) {
         definition.evaluate(input_value, choice);
         show_results();
@@ -100,7 +101,6 @@ void run_calculation()
     }
     InvalidateRect(main_window, nullptr, TRUE);
     UpdateWindow(main_window);
-    calc_error = 0;
     SetCursor(LoadCursor(nullptr, IDC_WAIT));
     HDC dc = GetDC(main_window);
     draw_busy_notice(dc);
@@ -113,5 +113,4 @@ void run_calculation()
     erase_busy_notice(dc);
     ReleaseDC(main_window, dc);
     SetCursor(LoadCursor(nullptr, IDC_ARROW));
-    calc_error = 0;
 }

@@ -4,16 +4,6 @@
 #include "shell/format.h"
 #include "xmath/shown_parts.h"
 
-void write_result_texts(ExtReal re, ExtReal im, ExtReal scale)
-{
-    if (calc_error) {
-        write_failure("ERROR");
-        return;
-    }
-    write_scaled_part(result_re, scale, re);
-    write_scaled_part(result_im, scale, im);
-}
-
 bool is_certified(const GuardedComplex& result)
 {
     return shown_parts(result.value, {result.error.re, result.error.im}).has_value();
@@ -29,13 +19,13 @@ bool write_certified_texts(const ScaledComplex& result)
     const GuardedComplex g = with_scale_error(result);
     const auto shown = shown_parts(g.value, {g.error.re, g.error.im});
     if (!shown) return false;
-    write_result_texts(shown->re, shown->im, result.scale);
+    write_scaled_part(result_re, result.scale, shown->re);
+    write_scaled_part(result_im, result.scale, shown->im);
     return true;
 }
 
 void write_refusal()
 {
-    calc_error = 1;
     write_failure("ERROR");
 }
 

@@ -33,10 +33,6 @@ GuardedComplex unbounded();
 // |w| together, and one unit of the result.
 constexpr ExtReal ANGLE_ROUNDING = 2.3e-16;
 
-// The rounding guard of the Anger and Weber sums (guard_part): a part is
-// shown only while its rounding bound stays below this fraction of it.
-constexpr ExtReal SHOWN_RESOLUTION = 1e-7;
-
 // trapezoid_add, and |f| added once to the magnitude sum m.
 inline void trapezoid_add(ExtReal& s, ExtReal& m, ExtReal f, int i, int n)
 {
@@ -79,5 +75,3 @@ inline ExtReal scaled_error(Guarded x, ExtReal c, ExtReal c_error)
 // values), else that of the double angle m pi.
 ExtReal pi_multiple_error(double m);
 
-// Sets calc_error when the part's bound passes SHOWN_RESOLUTION of it.
-void guard_part(Guarded part);

@@ -7,12 +7,12 @@
 #include "xmath/double_math.h"
 #include "xmath/kernel.h"
 
-GuardedComplex theta_integral(double v, double x, double y, ThetaKernel kernel)
+TrapezoidSum theta_sum(double v, double x, double y, ThetaKernel kernel)
 {
     const int n = trapezoid_intervals({v, x, y});
     const ExtReal h = BESSEL_PI / n;
     const ExtReal ev = v, ex = x, ey = y;
-    const TrapezoidSum sum = guarded_trapezoid(h, n, [&](ExtReal theta) {
+    return guarded_trapezoid(h, n, [&](ExtReal theta) {
         const double s = dsin(static_cast<double>(theta));
         const double a = static_cast<double>(ex * s - ev * theta);
         const ExtReal b = ey * s;
@@ -29,6 +29,11 @@ GuardedComplex theta_integral(double v, double x, double y, ThetaKernel kernel)
         }
         return TrapezoidSample{{c * ep, -si * ep}, weight};
     });
+}
+
+GuardedComplex theta_integral(double v, double x, double y, ThetaKernel kernel)
+{
+    const TrapezoidSum sum = theta_sum(v, x, y, kernel);
     const ExtComplex error = trapezoid_error(sum, 0);
     return {{sum.value.re * BESSEL_INV_PI, sum.value.im * BESSEL_INV_PI},
             {error.re * BESSEL_INV_PI, error.im * BESSEL_INV_PI}};

@@ -109,7 +109,6 @@ void write_beta(double p_re, double p_im, double q_re, double q_im)
 {
     LogBeta B;
     if (!log_beta(p_re, p_im, q_re, q_im, B)) {
-        calc_error = 1;
         write_failure("ERROR");
         return;
     }

@@ -7,17 +7,9 @@
 #include "xmath/shown_parts.h"
 
 // B(p,q) = G(s) e^-D for the small argument s (p or q) and the other t, with
-// D = ln G(t + s) - ln G(t) = s psi(t) + s^2 psi'(t)/2 + s^3 psi''(t)/6 + ...
+// D = ln G(t + s) - ln G(t) from lngamma_step (tiny_parameter_beta.h).
 // Writes B(p,q) and the bounds on its part errors; false when neither
 // argument is small enough (|s| <= 1e-4 and |s| <= 1e-4 |t|), when ln G(s)
 // fails or when |B| lies outside e^(+-4500).
 bool beta_small_argument(double p_re, double p_im, double q_re, double q_im, ExtComplex& B,
                          PartErrors& errors);
-
-// B(p,q) - 1/q for a tiny q, which the difference of B(p,q) and 1/q, both
-// near 1/q, cannot give: (e^G - 1)/q with
-//   G = ln G(1 + q) - (ln G(p + q) - ln G(p)),
-// ln G(1 + q) from its power series and the step ln G(p + q) - ln G(p)
-// from the digamma series above. Writes the value and a bound on its
-// absolute error; false unless |q| <= 1e-4 and |q| <= 1e-4 |p|.
-bool beta_minus_reciprocal(ExtComplex p, ExtComplex q, ExtComplex& value, ExtReal& error);

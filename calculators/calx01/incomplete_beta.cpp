@@ -26,6 +26,7 @@
 #include "shell/calc_definition.h"
 #include "shell/format.h"
 #include "calculators/beta_common/beta_series.h"
+#include "calculators/beta_common/tiny_parameter_beta.h"
 #include "xmath/complex_ops.h"
 #include "xmath/double_math.h"
 #include "xmath/kernel.h"
@@ -287,80 +288,17 @@ SideEnd incomplete_beta_side(double p_re, double p_im, double q_re, double q_im,
     return finish_side(p_re, p_im, q_re, q_im, mirrored, v);
 }
 
-// sum_(n>=1) (1 - p)_n y^n / (n! (q + n)), the series of B(y; q, p) without
-// its first term 1/q, summed until the tail is below 1e-19 of `scale`, with
-// a bound on its absolute error; false after 10000 terms. The ratio of
-// successive terms, (m + 1 - p) y / (m + 1) (q + m) / (q + m + 1), is at
-// most y (m + 1 + |p|) / (m + 1) in modulus for Re q > 0, falling in m, so
-// the tail after term n is below |t_n| r / (1 - r) with that bound r at n.
-bool series_without_first_term(ExtComplex p, ExtComplex q, ExtReal y, ExtReal scale, ExtComplex& sum,
-                               ExtReal& error)
-{
-    const ExtReal p_size = modulus(p.re, p.im);
-    ExtComplex c = {1, 0};  // (1 - p)_n y^n / n!
-    sum = {0, 0};
-    ExtReal largest = 0;
-    for (int n = 1; n <= TERM_LIMIT; ++n) {
-        c = cx_mul(c, {(n - p.re) * y / n, -p.im * y / n});
-        const ExtComplex t = cx_div(c, {q.re + n, q.im});
-        sum = {sum.re + t.re, sum.im + t.im};
-        const ExtReal size = modulus(t.re, t.im);
-        if (size > largest) largest = size;
-        const ExtReal r = y * (n + 1 + p_size) / (n + 1);
-        if (r < 1 && size * r / (1 - r) <= 1e-19L * scale) {
-            error = size * r / (1 - r) + 4e-19L * n * largest;
-            return true;
-        }
-    }
-    return false;
-}
-
 // B(x,p,q) for a tiny q, where B(p,q) and B(1 - x; q, p) both lie near
-// 1/q and their difference keeps too few digits. With y = 1 - x and the
-// first term 1/q of the series taken out,
-//   B(x,p,q) = (B(p,q) - 1/q) + (1 - y^q)/q - y^q sum_(n>=1) t_n,
-// three members of moderate size: B(p,q) - 1/q from beta_minus_reciprocal,
-// (1 - y^q)/q = -(e^(q ln y) - 1)/q from the power series of e^w - 1, and
-// the rest of the series at y. Each carries its error bound; the result is
-// shown only where they certify it.
+// 1/q and their difference keeps too few digits (incomplete_beta_tiny_q),
+// shown only where its error bound certifies it.
 SideEnd tiny_q_side(double p_re, double p_im, double q_re, double q_im, double x, SideValue& v)
 {
-    const ExtComplex p = {p_re, p_im};
-    const ExtComplex q = {q_re, q_im};
-    ExtComplex reciprocal_gap;
-    ExtReal gap_error;
-    if (!beta_minus_reciprocal(p, q, reciprocal_gap, gap_error)) return SideEnd::failed;
-
-    const ExtReal y = 1 - static_cast<ExtReal>(x);
-    const ExtReal L = ext_log(y);
-    const ExtComplex w = {q.re * L, q.im * L};
-    const ExtReal w_size = modulus(w.re, w.im);
-    if (!(w_size <= 0.5L)) return SideEnd::failed;
-    // e^w - 1 = sum w^k / k!, to 1e-22 of |w|.
-    ExtComplex e = w;
-    ExtComplex term = w;
-    for (int k = 2; modulus(term.re, term.im) > 1e-22L * w_size; ++k) {
-        term = cx_mul(term, w);
-        term = {term.re / k, term.im / k};
-        e = {e.re + term.re, e.im + term.im};
+    ExtComplex value;
+    ExtReal error;
+    if (!incomplete_beta_tiny_q({p_re, p_im}, {q_re, q_im}, {1 - static_cast<ExtReal>(x), 0}, value, error)) {
+        return SideEnd::failed;
     }
-    const ExtComplex power_gap = cx_div(e, q);  // (y^q - 1)/q
-    const ExtComplex power = {1 + e.re, e.im};  // y^q
-
-    const ExtReal scale = modulus(reciprocal_gap.re, reciprocal_gap.im) + modulus(power_gap.re, power_gap.im);
-    ExtComplex rest;
-    ExtReal rest_error;
-    if (!series_without_first_term(p, q, y, scale, rest, rest_error)) return SideEnd::failed;
-    const ExtComplex tail = cx_mul(power, rest);
-    v.H = reciprocal_gap.re - power_gap.re - tail.re;
-    v.J = reciprocal_gap.im - power_gap.im - tail.im;
-    v.f = 0;
-    // L from ext_log (1e-16 of itself) moves (y^q - 1)/q by y^q times L's
-    // error; the sums round by a few units of the extended last place.
-    const ExtReal power_size = modulus(power.re, power.im);
-    const ExtReal error = gap_error + 1.5e-16L * std::fabs(L) * power_size + 1.01L * power_size * rest_error +
-                          1e-17L * (scale + modulus(tail.re, tail.im));
-    v.errors = {error, error};
+    v = {value.re, value.im, 0, {error, error}};
     return keep_shown_parts(v) ? SideEnd::done : SideEnd::unreliable;
 }
 
@@ -383,7 +321,6 @@ void evaluate_incomplete_beta(double x, double p_re, double p_im, double q_re, d
     }
     if (end != SideEnd::done) end = tiny_q_side(p_re, p_im, q_re, q_im, x, v);
     if (end != SideEnd::done) {
-        calc_error = 1;
         write_failure("ERROR");
         return;
     }

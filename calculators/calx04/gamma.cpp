@@ -165,7 +165,6 @@ void write_gamma(double x, double y)
 {
     ExtComplex lngamma = {0, 0};
     if (!complex_lngamma(x, y, lngamma)) {
-        calc_error = 1;
         write_failure("ERROR");
         return;
     }

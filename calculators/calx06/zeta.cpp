@@ -39,7 +39,6 @@ constexpr int ZETA_CUT = 64;
 constexpr int ZETA_MAX_CORRECTIONS = 100;
 constexpr ExtReal ZETA_EPS = 1e-12;
 constexpr ExtReal TWO_PI_EXT = 6.283185307179586476925286766559L;
-constexpr int NOT_CONVERGED = 2;
 // Beyond this natural log-magnitude the first term a^(-s) stands alone.
 constexpr ExtReal LONE_TERM_EXPONENT = 11000;
 
@@ -156,8 +155,12 @@ void euler_maclaurin(double sigma_in, double tau_in, double a_in, bool derivativ
         sum = add(sum, correction);
         done = settled(correction, R);
     }
-    if (!done) calc_error = NOT_CONVERGED;
-    zeta_write_result(sum.re, sum.im);
+    if (!done) {
+        write_failure("NOT CONVERGED");
+        return;
+    }
+    write_scaled_part(result_re, 0, sum.re);
+    write_scaled_part(result_im, 0, sum.im);
 }
 
 }  // namespace
@@ -170,16 +173,6 @@ void zeta_sum(double sigma, double tau, double a)
 void zeta_derivative_sum(double sigma, double tau, double a)
 {
     euler_maclaurin(sigma, tau, a, true);
-}
-
-void zeta_write_result(ExtReal re, ExtReal im)
-{
-    if (calc_error == NOT_CONVERGED) {
-        write_failure("NOT CONVERGED");
-        return;
-    }
-    write_scaled_part(result_re, 0, re);
-    write_scaled_part(result_im, 0, im);
 }
 
 void evaluate_zeta(double a, double x, double y, bool derivative)

@@ -30,7 +30,9 @@
 // seventh digit away.
 #include "struve.h"
 
+#include "calculators/bessel_common/quadrature.h"
 #include "calculators/bessel_common/reduced_angles.h"
+#include "calculators/quadrature_common/guarded_trapezoid.h"
 #include "struve_methods.h"
 
 #include <cmath>
@@ -47,9 +49,6 @@
 
 namespace {
 
-constexpr ExtReal PI = 3.141592653589793115997964L;  // the double pi
-constexpr double PI_DOUBLE = 3.141592653589793;
-constexpr ExtReal INV_PI = 0.3183098861837906912164442L;
 constexpr ExtReal EXPONENT_LIMIT = 4500;
 constexpr double OFFSET_RANGE = 1000;
 constexpr double LN_2 = 0.6931471805599453;  // the double ln 2
@@ -77,74 +76,38 @@ void hyperbolic(ExtReal E, ExtReal& ch, ExtReal& sh)
 
 int grid_intervals(double f)
 {
-    const ExtReal n = (std::fabs(f) + 1) * 4000 * INV_PI;
+    const ExtReal n = (std::fabs(f) + 1) * 4000 * BESSEL_INV_PI;
     if (n < 2000) return 2000;
     if (n > 400000) return 400000;
     return static_cast<int>(n);
 }
 
-// The trapezoid sums of a grid: of step h, of step 2h on the even samples
-// (n even), and the samples' magnitudes weighted by their angles and
-// exponents.
-struct GridSums {
-    ExtComplex fine;
-    ExtComplex coarse;
-    ExtReal magnitude;
-};
-
-// Adds sample i of n to the sums.
-void add_sample(GridSums& sums, ExtReal re, ExtReal im, ExtReal angles, int i, int n)
+// The guarded trapezoid sum of sin(w cos th) sin(th)^(2v) over [0, pi/2].
+TrapezoidSum theta_form(double v, double f, double g, int n)
 {
-    const int weight = (i == 0 || i == n) ? 1 : 2;
-    sums.fine.re += weight * re;
-    sums.fine.im += weight * im;
-    if (i % 2 == 0) {
-        sums.coarse.re += weight * re;
-        sums.coarse.im += weight * im;
-    }
-    sums.magnitude += weight * (std::fabs(re) + std::fabs(im)) * (1 + angles);
-}
-
-// Trapezoid sum of sin(w cos th) sin(th)^(2v) over [0, pi/2].
-bool theta_form(double v, double f, double g, int n, ExtComplex& sum, GridSums& sums)
-{
-    const ExtReal h = PI / (2 * n);
     const double two_v = 2 * v;
-    ExtReal s_re = 0, s_im = 0;
-    for (int i = 0; i <= n; ++i) {
-        const double theta = static_cast<double>(i * h);
+    return guarded_trapezoid(BESSEL_PI / (2 * n), n, [&](ExtReal t) {
+        const double theta = static_cast<double>(t);
         const double s = dsin(theta);
         const double cs = dcos(theta);
         const double a = f * cs;
         const ExtReal E = static_cast<ExtReal>(g) * cs;
-        if (E > EXPONENT_LIMIT) return false;
+        if (E > EXPONENT_LIMIT) return TrapezoidSample{{0, 0}, 0, true};
         ExtReal ch, sh;
         hyperbolic(E, ch, sh);
         const double P = v == 0 ? 1.0 : dpow(s, two_v);
-        const ExtReal re = dsin(a) * ch * P;
-        const ExtReal im = dcos(a) * sh * P;
-        const int weight = (i == 0 || i == n) ? 1 : 2;
-        s_re += weight * re;
-        s_im += weight * im;
-        add_sample(sums, re, im, std::fabs(a) + std::fabs(E), i, n);
-    }
-    sum = {s_re * h * 0.5L, s_im * h * 0.5L};
-    sums.fine = sum;
-    sums.coarse = {sums.coarse.re * h, sums.coarse.im * h};
-    sums.magnitude *= h * 0.5L;
-    return true;
+        const double weight = std::fabs(a) + static_cast<double>(std::fabs(E));
+        return TrapezoidSample{{dsin(a) * ch * P, dcos(a) * sh * P}, weight};
+    });
 }
 
-// Trapezoid sum of sin(wt) (1 - t^2)^(v - 1/2) over [0, 1].
-bool t_form(double v, double f, double g, int n, ExtComplex& sum, GridSums& sums)
+// The guarded trapezoid sum of sin(wt) (1 - t^2)^(v - 1/2) over [0, 1].
+TrapezoidSum t_form(double v, double f, double g, int n)
 {
-    const ExtReal h = static_cast<ExtReal>(1) / n;
-    ExtReal s_re = 0, s_im = 0;
-    for (int i = 0; i <= n; ++i) {
-        const ExtReal t = i * h;
+    return guarded_trapezoid(static_cast<ExtReal>(1) / n, n, [&](ExtReal t) {
         const double a = static_cast<double>(t * f);
         const ExtReal E = t * g;
-        if (E > EXPONENT_LIMIT) return false;
+        if (E > EXPONENT_LIMIT) return TrapezoidSample{{0, 0}, 0, true};
         ExtReal ch, sh;
         hyperbolic(E, ch, sh);
         ExtReal W = 1;
@@ -155,27 +118,13 @@ bool t_form(double v, double f, double g, int n, ExtComplex& sum, GridSums& sums
                 W = 0;
             } else {
                 const double L = dlog(q) * (v - 0.5);
-                if (L > EXPONENT_LIMIT) return false;
+                if (L > EXPONENT_LIMIT) return TrapezoidSample{{0, 0}, 0, true};
                 W = L < -EXPONENT_LIMIT ? 0 : ext_exp(L);
             }
         }
-        const ExtReal re = W * dsin(a) * ch;
-        const ExtReal im = W * dcos(a) * sh;
-        const int weight = (i == 0 || i == n) ? 1 : 2;
-        s_re += weight * re;
-        s_im += weight * im;
-        add_sample(sums, re, im, std::fabs(a) + std::fabs(E), i, n);
-    }
-    sum = {s_re * h * 0.5L, s_im * h * 0.5L};
-    sums.fine = sum;
-    sums.coarse = {sums.coarse.re * h, sums.coarse.im * h};
-    sums.magnitude *= h * 0.5L;
-    return true;
-}
-
-ExtReal modulus_sum(ExtReal a, ExtReal b)
-{
-    return std::fabs(a) + std::fabs(b);
+        const double weight = std::fabs(a) + static_cast<double>(std::fabs(E));
+        return TrapezoidSample{{W * dsin(a) * ch, W * dcos(a) * sh}, weight};
+    });
 }
 
 // The offset that brings a log-magnitude G into [-1000, 1000].
@@ -205,21 +154,19 @@ bool struve_value(double v, double x, double y, bool modified, ExtComplex& value
     const double f = modified ? -y : x;
     const double g = modified ? x : y;
     const int n = grid_intervals(f);
-    ExtComplex S = {0, 0};
-    GridSums sums = {{0, 0}, {0, 0}, 0};
-    const bool ok = v < 0.5 ? theta_form(v, f, g, n, S, sums) : t_form(v, f, g, n, S, sums);
-    if (!ok) return false;
+    const TrapezoidSum sum = v < 0.5 ? theta_form(v, f, g, n) : t_form(v, f, g, n);
+    if (sum.failed) return false;
+    const ExtComplex S = sum.value;
     // The sum's error: its rounding, and its discretisation as the whole
     // difference from the rule of step 2h (an error falling as h^p with
     // p >= 1 at the weight's singular end, so a third would not do). With
     // n odd there is no rule of step 2h on the same samples.
-    const ExtReal sum_error =
-        n % 2 != 0 ? std::numeric_limits<ExtReal>::infinity()
-                   : modulus_sum(sums.fine.re - sums.coarse.re, sums.fine.im - sums.coarse.im) +
-                         SAMPLE_ROUNDING * sums.magnitude;
+    const ExtComplex estimate = trapezoid_error(sum, 0);
+    const ExtReal sum_error = n % 2 != 0 ? std::numeric_limits<ExtReal>::infinity()
+                                         : estimate.re + estimate.im;
 
     // ln(2^(1-v) / (sqrt(pi) G(v + 1/2)))
-    const double d = LN_2 * (1 - v) - 0.5 * dlog(PI_DOUBLE);
+    const double d = LN_2 * (1 - v) - 0.5 * dlog(DOUBLE_PI);
     const double dl = d - real_lngamma_stirling(v + 0.5);
 
     // w^v in polar form and, for Lv, the factor e^(-i(v+1)pi/2): with the
@@ -293,7 +240,6 @@ void evaluate_struve(double v, double x, double y, bool modified)
     std::optional<ExtComplex> parts = parts_of(shown);
     if (!parts && struve_tanh_sinh(v, x, y, modified, shown, offset)) parts = parts_of(shown);
     if (!parts) {
-        calc_error = 1;
         write_failure("ERROR");
         return;
     }

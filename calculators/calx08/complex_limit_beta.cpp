@@ -25,6 +25,8 @@
 // fraction's, each part is certified (xmath/shown_parts.h); elsewhere the
 // fraction's value where its bound certifies it; else the series' failure
 // text, or "NOT CONVERGED" for a series value the fraction contradicts.
+// Where q is tiny and both routes lose the digits of a difference of two
+// values near 1/q, the form of tiny_parameter_beta.h that keeps them.
 #include "complex_limit_beta.h"
 
 #include <cmath>
@@ -34,6 +36,7 @@
 #include "shell/format.h"
 #include "beta_continued_fraction.h"
 #include "calculators/beta_common/beta_series.h"
+#include "calculators/beta_common/tiny_parameter_beta.h"
 #include "xmath/complex_ops.h"
 #include "xmath/kernel.h"
 #include "xmath/shown_parts.h"
@@ -214,6 +217,17 @@ void complex_limit_beta_compute(double p, double q, double x, double y)
         write_scaled_part(result_im, scale, shown->im);
         return;
     }
-    calc_error = 1;
+    // A tiny q, where B(p,q) and B(1 - z; q, p) both lie near 1/q.
+    ExtComplex value;
+    ExtReal error;
+    if (incomplete_beta_tiny_q({p, 0}, {q, 0}, {1 - static_cast<ExtReal>(x), -static_cast<ExtReal>(y)}, value,
+                               error)) {
+        shown = shown_parts(value, {error, y == 0 ? 0 : error});
+        if (shown) {
+            write_scaled_part(result_re, 0, shown->re);
+            write_scaled_part(result_im, 0, shown->im);
+            return;
+        }
+    }
     write_failure(failure == Failure::error ? "ERROR" : "NOT CONVERGED");
 }

@@ -92,9 +92,9 @@ SeriesEnd sum_series(Ratio ratio, ExtComplex& S)
 
 // The damped series summed for P = 2 P0, 4 P0, ... until two successive
 // sums agree within 1e-10 (the sum of the damped series approaches its
-// limit like 1/P); damped_ratio(P, i) is the ratio of its terms. False with
-// calc_error set when a pass overflows or fails, or when 2000 doublings of
-// P do not settle it.
+// limit like 1/P); damped_ratio(P, i) is the ratio of its terms. False
+// when a pass overflows or fails, or when 2000 doublings of P do not settle
+// it.
 template <typename DampedRatio>
 bool sum_damped(ExtReal P, DampedRatio damped_ratio, ExtComplex& sum)
 {
@@ -103,19 +103,13 @@ bool sum_damped(ExtReal P, DampedRatio damped_ratio, ExtComplex& sum)
         P *= 2;
         ExtComplex S;
         const SeriesEnd end = sum_series([&](int i) { return damped_ratio(P, i); }, S);
-        if (end != SeriesEnd::converged) {
-            calc_error = 1;
-            sum = end == SeriesEnd::overflowed ? S : ExtComplex{0, 0};
-            return false;
-        }
+        if (end != SeriesEnd::converged) return false;
         if (within_tolerance({S.re - previous.re, S.im - previous.im}, HYPER_EPS)) {
             sum = S;
             return true;
         }
         previous = S;
     }
-    calc_error = 1;
-    sum = {0, 0};
     return false;
 }
 
@@ -133,7 +127,8 @@ double arg_one_minus(double x, double y)
     return ext_arg(y == 0 ? 0.0 : -y, 1 - x);
 }
 
-ExtComplex confluent_damped(double x, double y, ExtReal a, ExtReal c)
+// F(a,c;z) from the damped series; false where it does not settle.
+bool confluent_damped(double x, double y, ExtReal a, ExtReal c, ExtComplex& F)
 {
     // Kummer: F(a,c;z) = e^z F(c-a,c;-z) far to the left.
     const bool kummer = x <= -1;
@@ -141,15 +136,21 @@ ExtComplex confluent_damped(double x, double y, ExtReal a, ExtReal c)
     const ExtComplex z1 = kummer ? ExtComplex{-static_cast<ExtReal>(x), -static_cast<ExtReal>(y)}
                                  : ExtComplex{x, y};
     ExtComplex sum;
-    sum_damped(first_damping(x, y),
-               [&](ExtReal P, int i) {
-                   const ExtReal d = i * (c + i - 1) * (P + i - 1);
-                   return ExtComplex{P * z1.re * (a1 + i - 1) / d, P * z1.im * (a1 + i - 1) / d};
-               },
-               sum);
-    if (!kummer) return sum;
+    const bool settled = sum_damped(
+        first_damping(x, y),
+        [&](ExtReal P, int i) {
+            const ExtReal d = i * (c + i - 1) * (P + i - 1);
+            return ExtComplex{P * z1.re * (a1 + i - 1) / d, P * z1.im * (a1 + i - 1) / d};
+        },
+        sum);
+    if (!settled) return false;
+    if (!kummer) {
+        F = sum;
+        return true;
+    }
     const double ex = dexp(x);
-    return cx_mul({ex * dcos(y), ex * dsin(y)}, sum);
+    F = cx_mul({ex * dcos(y), ex * dsin(y)}, sum);
+    return true;
 }
 
 bool is_nonpositive_integer(ExtReal p)
@@ -157,7 +158,8 @@ bool is_nonpositive_integer(ExtReal p)
     return p <= 0 && p == dfloor(static_cast<double>(p));
 }
 
-ExtComplex gauss_damped(double x, double y, ExtReal a, ExtReal b, ExtReal c)
+// F(a,b,c;z) from the damped series; false where it does not settle.
+bool gauss_damped(double x, double y, ExtReal a, ExtReal b, ExtReal c, ExtComplex& F)
 {
     // Pfaff: F(a,b,c;z) = (1-z)^(-a) F(a,c-b,c;z/(z-1)) outside -1 < Re z <= 2.
     const bool pfaff = !(x > -1 && x <= 2);
@@ -175,43 +177,47 @@ ExtComplex gauss_damped(double x, double y, ExtReal a, ExtReal b, ExtReal c)
     // Beyond, the passes can agree only as truncations of a divergent
     // series, whose sums are not F: report non-convergence instead, unless
     // the series ends as a polynomial.
-    if (z1.re >= 1 && !is_nonpositive_integer(a) && !is_nonpositive_integer(b1)) {
-        calc_error = 1;
-        return {0, 0};
-    }
+    if (z1.re >= 1 && !is_nonpositive_integer(a) && !is_nonpositive_integer(b1)) return false;
     ExtComplex sum;
-    sum_damped(first_damping(x, y),
-               [&](ExtReal P, int i) {
-                   const ExtReal n = (b1 + i - 1) * (a + i - 1);
-                   const ExtReal d = i * (c + i - 1) * (P + i - 1);
-                   return ExtComplex{P * z1.re * n / d, P * z1.im * n / d};
-               },
-               sum);
-    if (!pfaff) return sum;
+    const bool settled = sum_damped(
+        first_damping(x, y),
+        [&](ExtReal P, int i) {
+            const ExtReal n = (b1 + i - 1) * (a + i - 1);
+            const ExtReal d = i * (c + i - 1) * (P + i - 1);
+            return ExtComplex{P * z1.re * n / d, P * z1.im * n / d};
+        },
+        sum);
+    if (!settled) return false;
+    if (!pfaff) {
+        F = sum;
+        return true;
+    }
     const double ad = static_cast<double>(a);
     const double modulus = dexp(-0.5 * ad * dlog((1 - x) * (1 - x) + y * y));
     const double angle = -ad * arg_one_minus(x, y);
-    return cx_mul({modulus * dcos(angle), modulus * dsin(angle)}, sum);
+    F = cx_mul({modulus * dcos(angle), modulus * dsin(angle)}, sum);
+    return true;
 }
 
-ExtComplex confluent(double x, double y, ExtReal a, ExtReal c)
+// F(a,c;z): e^z for a = c, else the series; false where it does not settle.
+bool confluent(double x, double y, ExtReal a, ExtReal c, ExtComplex& F)
 {
     if (a == c) {
         const double ex = dexp(x);
-        return {ex * dcos(y), ex * dsin(y)};
+        F = {ex * dcos(y), ex * dsin(y)};
+        return true;
     }
     if (x * x + y * y < 1) {
-        ExtComplex S;
         const SeriesEnd end = sum_series(
             [&](int i) {
                 const ExtReal n = a + i - 1;
                 const ExtReal d = i * (c + i - 1);
                 return ExtComplex{x * n / d, y * n / d};
             },
-            S);
-        if (end == SeriesEnd::converged) return S;
+            F);
+        if (end == SeriesEnd::converged) return true;
     }
-    return confluent_damped(x, y, a, c);
+    return confluent_damped(x, y, a, c, F);
 }
 
 // (1 - z)^(-e) for z != 1.
@@ -224,40 +230,44 @@ ExtComplex power_of_one_minus(double x, double y, ExtReal e)
     return {modulus * dcos(angle), modulus * dsin(angle)};
 }
 
-ExtComplex gauss(double x, double y, ExtReal a, ExtReal b, ExtReal c)
+// F(a,b,c;z): (1 - z)^(-e) where c is a or b (e the other), else the
+// series; false where it diverges or does not settle.
+bool gauss(double x, double y, ExtReal a, ExtReal b, ExtReal c, ExtComplex& F)
 {
     if (a == c || b == c) {
         const ExtReal e = a == c ? b : a;
         if (x == 1 && y == 0) {
             // (1 - z)^(-e) at z = 1: 0 for e < 0, 1 for e = 0, and the
             // series diverges for e > 0.
-            if (e > 0) calc_error = 1;
-            return {e == 0 ? 1.0L : 0.0L, 0};
+            F = {e == 0 ? 1.0L : 0.0L, 0};
+            return !(e > 0);
         }
-        return power_of_one_minus(x, y, e);
+        F = power_of_one_minus(x, y, e);
+        return true;
     }
     if (x * x + y * y < 1) {
-        ExtComplex S;
         const SeriesEnd end = sum_series(
             [&](int i) {
                 const ExtReal n = (b + i - 1) * (a + i - 1);
                 const ExtReal d = i * (c + i - 1);
                 return ExtComplex{x * n / d, y * n / d};
             },
-            S);
-        if (end == SeriesEnd::converged) return S;
+            F);
+        if (end == SeriesEnd::converged) return true;
     }
-    return gauss_damped(x, y, a, b, c);
+    return gauss_damped(x, y, a, b, c, F);
 }
 
 }  // namespace
 
 void evaluate_hypergeometric(double x, double y, double a, double b, double c, bool gauss_type)
 {
-    const ExtComplex F = gauss_type ? gauss(x, y, a, b, c) : confluent(x, y, a, c);
+    ExtComplex F;
+    const bool series_converged =
+        gauss_type ? gauss(x, y, a, b, c, F) : confluent(x, y, a, c, F);
     const bool closed_form = a == c || (gauss_type && b == c);
     if (closed_form) {
-        if (calc_error) {
+        if (!series_converged) {
             write_failure("NOT CONVERGED");
             return;
         }
@@ -266,8 +276,6 @@ void evaluate_hypergeometric(double x, double y, double a, double b, double c, b
         return;
     }
     // The series' value stands where the certified estimate confirms it.
-    const bool series_converged = !calc_error;
-    calc_error = 0;
     Estimate V;
     std::optional<ExtComplex> shown;
     const bool estimated =
@@ -278,7 +286,6 @@ void evaluate_hypergeometric(double x, double y, double a, double b, double c, b
     }
     if (estimated && !shown) shown = shown_parts(V.value, {V.error.re, V.error.im});
     if (!shown) {
-        calc_error = 1;
         write_failure("NOT CONVERGED");
         return;
     }

@@ -5,6 +5,6 @@
 
 // Writes result_re and result_im for F(a,c;z), or F(a,b,c;z) when `gauss`
 // is set, at z = x + iy != 0; a value that no route certifies to seven
-// digits (F(a,b,c;1) where the series diverges) sets calc_error and writes
-// "NOT CONVERGED".
+// digits (F(a,b,c;1) where the series diverges) writes
+// "NOT CONVERGED" in both (write_failure, which sets calc_error).
 void evaluate_hypergeometric(double x, double y, double a, double b, double c, bool gauss);

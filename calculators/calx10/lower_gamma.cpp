@@ -78,7 +78,6 @@ ExtReal exact_lngamma_error(ExtReal lngamma)
 
 void write_not_converged()
 {
-    calc_error = 1;
     write_failure("NOT CONVERGED");
 }
 

@@ -23,17 +23,27 @@
 // 7e-8 / n with n the grid's number of thousands of intervals.
 // Elsewhere the ascending series (anger_weber_series.cpp) is shown where
 // its terms do not cancel beyond its bound: everywhere but |z| well above
-// |v| and |Im z|. What remains, large |z| off the imaginary axis, is the
-// grid with its end correction: the Euler-Maclaurin terms of h^2 and h^4
-// subtracted, from the first and third derivatives at 0 and pi in closed
-// form, which leaves an error of order (h |v + z|)^6 / |v + z| (below 1e-16
-// on these grids), estimated by a fifteenth of the difference from the
-// corrected rule of step 2h. Against mpmath
+// |v| and |Im z|. Where they do, the Bessel functions with the large-|z|
+// expansion of Av (anger_weber_expansion.cpp: Re z at least |z|/2, and for
+// the Anger function of an integer order, the Bessel Jn itself, anywhere),
+// else the series in the wide arithmetic. These cheap routes are computed
+// first, and the grid only where it may be certified: where none of them
+// has a value, or where its leading error term and the rounding its
+// samples' sizes imply (from a coarse grid of 64 intervals) leave the value
+// its digits. Where the grid is computed but not certified, the grid with
+// its end correction comes after the series: the Euler-Maclaurin terms of
+// h^2 and h^4 subtracted, from the first and third derivatives at 0 and pi
+// in closed form, which leaves an error of order (h |v + z|)^6 / |v + z|
+// (below 1e-16 on these grids), estimated by a fifteenth of the difference
+// from the corrected rule of step 2h. The Anger function of an integer
+// order whose value lies below e^-11000 (J100(1e-300), near 1e-30189) is
+// the leading term of Jn on the logarithmic scale. Against mpmath
 // (tests/reference/anger_weber_values.inc and the accuracy sweep) every
 // shown part is the function's value correctly rounded or one unit of the
 // seventh digit away.
 #include "anger_weber.h"
 
+#include "anger_weber_expansion.h"
 #include "anger_weber_series.h"
 #include "xmath/complex_ops.h"
 
@@ -41,6 +51,7 @@
 #include <cstring>
 
 #include "calculators/bessel_common/quadrature.h"
+#include "calculators/bessel_common/theta_integral.h"
 #include "shell/calc_definition.h"
 #include "shell/format.h"
 #include "xmath/double_math.h"
@@ -80,52 +91,34 @@ void write_origin_values(double v, bool weber)
     std::strcpy(result_im, zero_text());
 }
 
+// Writes the parts, each e^offset times the part; where no route certifies
+// both parts the calculation fails: "ERROR" in both texts, the sound part
+// included, as for every failure.
+void write_parts(const std::optional<ExtComplex>& parts, ExtReal offset)
+{
+    // Where no route certifies both parts the calculation fails: "ERROR" in
+    // both texts, the sound part included, as for every failure.
+    if (!parts) {
+        write_failure("ERROR");
+        return;
+    }
+    write_scaled_part(result_re, offset, parts->re);
+    write_scaled_part(result_im, offset, parts->im);
+}
+
 }  // namespace
 
 AngerWeberGrid anger_weber_grid(double v, double x, double y, bool weber)
 {
-    const int n = trapezoid_intervals({v, x, y});
-    const ExtReal h = BESSEL_PI / n;
-    const ExtReal sigma = weber ? -1 : 1;
-    const ExtReal ev = v, ex = x, ey = y;
-    ExtReal sum_g = 0, sum_d = 0;
-    ExtReal even_g = 0, even_d = 0;  // the rule of step 2h on the even samples
-    ExtReal magnitude_g = 0, magnitude_d = 0;
-    for (int i = 0; i <= n; ++i) {
-        const ExtReal t = i * h;
-        const double s = dsin(static_cast<double>(t));
-        const double a = static_cast<double>(ex * s - ev * t);
-        const ExtReal b = ey * s;
-        // e^0 = 1 exactly, so on the real axis the two exponentials are skipped.
-        const ExtReal ep = b == 0 ? 1 : ext_exp(b);
-        const ExtReal em = b == 0 ? 1 : ext_exp(-b);
-        const double weight = std::fabs(a) + std::fabs(static_cast<double>(b));
-        const ExtReal g = dcos(a) * 0.5L * (ep + sigma * em);
-        const ExtReal d = dsin(a) * 0.5L * (ep - sigma * em);
-        trapezoid_add(sum_g, magnitude_g, g, weight, i, n);
-        trapezoid_add(sum_d, magnitude_d, d, weight, i, n);
-        if (i % 2 == 0) {
-            trapezoid_add(even_g, g, i, n);
-            trapezoid_add(even_d, d, i, n);
-        }
-    }
-    const ExtReal g = sum_g * h * BESSEL_INV_TWO_PI;
-    const ExtReal d = sum_d * h * BESSEL_INV_TWO_PI;
-    const ExtReal g2 = even_g * h * BESSEL_INV_PI;
-    const ExtReal d2 = even_d * h * BESSEL_INV_PI;
-    const ExtReal g_error = sum_error(h, magnitude_g) * BESSEL_INV_PI;
-    const ExtReal d_error = sum_error(h, magnitude_d) * BESSEL_INV_PI;
+    // Jv is the cosine kernel's integral over pi, Ev the sine kernel's with
+    // its sign turned.
+    const TrapezoidSum sum = theta_sum(v, x, y, weber ? ThetaKernel::SINE : ThetaKernel::COSINE);
+    const ExtReal scale = weber ? -BESSEL_INV_PI : BESSEL_INV_PI;
     AngerWeberGrid grid;
-    grid.h = h;
-    if (weber) {
-        grid.value = {-d, -g};
-        grid.coarse = {-d2, -g2};
-        grid.rounding = {d_error, g_error};
-    } else {
-        grid.value = {g, -d};
-        grid.coarse = {g2, -d2};
-        grid.rounding = {g_error, d_error};
-    }
+    grid.h = BESSEL_PI / trapezoid_intervals({v, x, y});
+    grid.value = {sum.value.re * scale, sum.value.im * scale};
+    grid.coarse = {sum.coarse.re * scale, sum.coarse.im * scale};
+    grid.rounding = {sum.rounding.re * BESSEL_INV_PI, sum.rounding.im * BESSEL_INV_PI};
     return grid;
 }
 
@@ -185,31 +178,73 @@ std::optional<ExtComplex> anger_weber_parts(const GuardedComplex& value)
     return shown_parts(value.value, {value.error.re, value.error.im});
 }
 
+bool anger_weber_grid_may_pass(double v, double x, double y, bool weber, const ExtComplex& value)
+{
+    const ExtReal larger = std::max(std::fabs(value.re), std::fabs(value.im));
+    if (larger < TOO_SMALL_FOR_GRID) return false;
+    const ExtReal h = BESSEL_PI / trapezoid_intervals({v, x, y});
+    const ExtComplex leading = end_correction(v, x, y, weber, h);
+    // The samples' rounding from the magnitudes of the parts on a coarse
+    // grid of the same integrand: within a factor of 2 of the grid's own
+    // estimate (0.51 to 1.44 of it at 150 random points; |cos a| and
+    // |sin a| alias on so few points), so a quarter of it stays below.
+    constexpr int COARSE = 64;
+    ExtReal cosh_part = 0, sinh_part = 0;
+    for (int i = 0; i <= COARSE; ++i) {
+        const double t = i * (DOUBLE_PI / COARSE);
+        const double s = dsin(t);
+        const double a = x * s - v * t;
+        const ExtReal b = static_cast<ExtReal>(y) * s;
+        const ExtReal eb = ext_exp(std::fabs(b));
+        const ExtReal weight = (i == 0 || i == COARSE ? 0.5L : 1) * (1 + std::fabs(a) + std::fabs(b));
+        cosh_part += std::fabs(weber ? dsin(a) : dcos(a)) * 0.5L * (eb + 1 / eb) * weight;
+        sinh_part += std::fabs(weber ? dcos(a) : dsin(a)) * 0.5L * (eb - 1 / eb) * weight;
+    }
+    const ExtReal scale = SAMPLE_ROUNDING / COARSE / 4;
+    const ExtComplex rounding = {cosh_part * scale, sinh_part * scale};
+    return anger_weber_parts(
+               {value, {std::fabs(leading.re) + rounding.re, std::fabs(leading.im) + rounding.im}})
+        .has_value();
+}
+
 void evaluate_anger_weber(double v, double x, double y, bool weber)
 {
     if (x == 0 && y == 0) {
         write_origin_values(v, weber);
         return;
     }
+    GuardedComplex tiny;
+    ExtReal offset = 0;
+    if (!weber && anger_below_extended_range(v, x, y, tiny, offset)) {
+        write_parts(anger_weber_parts(tiny), offset);
+        return;
+    }
+    const auto shown = [](const GuardedComplex& c) { return anger_weber_parts(c).has_value(); };
+    // The cheap routes first, each only where the one before cannot be
+    // shown: the ascending series, the Bessel functions with the expansion
+    // of Av, the series in the wide arithmetic.
     const GuardedComplex series = anger_weber_series(v, x, y, weber);
-    const bool series_shown = anger_weber_parts(series).has_value();
-    // The candidates in the order they are preferred: the grid (the
-    // specified route) first wherever it is certified, then the series, the
-    // grid with its end correction and the series in the wide arithmetic.
-    // The first whose parts may be shown is shown.
-    GuardedComplex candidates[3];
-    int count = 0;
-    // The grid's leading error term tells beforehand where it cannot be
-    // certified, and so does the size of the value: the samples near t = 0
-    // and t = pi are of size 1, and their rounding alone, 4e-19 of them,
-    // passes the shown limit of a value below TOO_SMALL_FOR_GRID.
-    const ExtReal h = BESSEL_PI / trapezoid_intervals({v, x, y});
-    const ExtComplex leading = end_correction(v, x, y, weber, h);
-    const ExtReal larger = std::max(std::fabs(series.value.re), std::fabs(series.value.im));
+    GuardedComplex expansion = unbounded(), wide = unbounded();
+    const GuardedComplex* reference = &series;
+    if (!shown(series)) {
+        expansion = anger_weber_expansion(v, x, y, weber);
+        reference = &expansion;
+        if (!shown(expansion)) {
+            wide = anger_weber_wide_series(v, x, y, weber);
+            reference = &wide;
+        }
+    }
+    // The grid (the specified route) is computed wherever it may be
+    // certified: everywhere no cheap route has a value, and elsewhere
+    // where its leading error term and its samples' rounding leave that
+    // value its digits. The candidates in the order they are preferred: the
+    // grid wherever it is certified, then the series, the grid with its end
+    // correction, the expansion and the wide series. The first whose parts
+    // may be shown is shown.
     const bool grid_may_pass =
-        !series_shown ||
-        (larger >= TOO_SMALL_FOR_GRID &&
-         anger_weber_parts({series.value, {std::fabs(leading.re), std::fabs(leading.im)}}));
+        !shown(*reference) || anger_weber_grid_may_pass(v, x, y, weber, reference->value);
+    GuardedComplex candidates[5];
+    int count = 0;
     AngerWeberGrid grid{};
     if (grid_may_pass) {
         grid = anger_weber_grid(v, x, y, weber);
@@ -217,17 +252,9 @@ void evaluate_anger_weber(double v, double x, double y, bool weber)
     }
     candidates[count++] = series;
     if (grid_may_pass) candidates[count++] = corrected_anger_weber(grid, v, x, y, weber);
+    candidates[count++] = expansion;
+    candidates[count++] = wide;
     std::optional<ExtComplex> parts;
     for (int i = 0; i < count && !parts; ++i) parts = anger_weber_parts(candidates[i]);
-    // Where the terms cancel beyond the extended precision.
-    if (!parts) parts = anger_weber_parts(anger_weber_wide_series(v, x, y, weber));
-    // Where no route certifies both parts the calculation fails: "ERROR" in
-    // both texts, the sound part included, as for every failure.
-    if (!parts) {
-        calc_error = 1;
-        write_failure("ERROR");
-        return;
-    }
-    write_scaled_part(result_re, 0, parts->re);
-    write_scaled_part(result_im, 0, parts->im);
+    write_parts(parts, 0);
 }

@@ -37,7 +37,14 @@ GuardedComplex corrected_anger_weber(const AngerWeberGrid& grid, double v, doubl
 // nothing where its error estimates certify none.
 std::optional<ExtComplex> anger_weber_parts(const GuardedComplex& value);
 
+// Whether the grid may be certified at a point whose value is known to be
+// near value: not where its leading error term (end_correction) or the
+// rounding its samples' sizes imply passes the shown limit, nor below 1e-13.
+bool anger_weber_grid_may_pass(double v, double x, double y, bool weber, const ExtComplex& value);
+
 // Writes result_re and result_im for Jv(z) or Ev(z): the closed forms at
 // z = 0; elsewhere the grid where it is certified, else the ascending
-// series, else the grid with its end correction; "ERROR" where none is.
+// series, the grid with its end correction, the Bessel functions with the
+// expansion of Av or the series in the wide arithmetic; "ERROR" where none
+// is.
 void evaluate_anger_weber(double v, double x, double y, bool weber);

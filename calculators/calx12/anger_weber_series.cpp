@@ -21,6 +21,7 @@
 #include "calculators/bessel_common/quadrature.h"
 #include "xmath/complex_ops.h"
 #include "xmath/double_math.h"
+#include "xmath/real_gamma.h"
 #include "xmath/wide_real.h"
 
 namespace {
@@ -205,4 +206,27 @@ GuardedComplex anger_weber_wide_series(double v, double x, double y, bool weber)
     const ExtReal wx = 0.5L * x, wy = 0.5L * y;
     return combine(wide_ascending_sum(a, 0, wx, wy, v), wide_ascending_sum(a, 0.5L, wx, wy, v), v,
                    weber);
+}
+
+bool anger_below_extended_range(double v, double x, double y, GuardedComplex& value,
+                                ExtReal& offset)
+{
+    constexpr ExtReal LOG_RANGE_END = -11000;
+    constexpr ExtReal LN_2 = 0.69314718055994530942L;
+    constexpr ExtReal LNGAMMA_ERROR = 5e-14L;
+    const double n = std::fabs(v);
+    if (dfloor(v) != v || n == 0) return false;
+    const ExtReal ex = x, ey = y;
+    const ExtReal log_w = 0.5L * std::log(ex * ex + ey * ey) - LN_2;
+    const ExtReal log_modulus = n * log_w - real_lngamma(n + 1);
+    if (!(log_modulus < LOG_RANGE_END)) return false;
+    // J-n = (-1)^n Jn; (z/2)^n = |z/2|^n e^(i n arg z).
+    const bool odd = dfloor(n / 2) != n / 2;
+    ExtReal angle_error;
+    const ExtComplex turned = rotate_by_power_of_z({v < 0 && odd ? -1.0L : 1.0L, 0}, n, x, y, angle_error);
+    const ExtReal relative = LNGAMMA_ERROR + 4 * UNIT_ROUNDING * std::fabs(log_modulus);
+    const ExtReal spread = relative + angle_error;
+    value = {turned, {spread, spread}};
+    offset = log_modulus;
+    return true;
 }

@@ -19,3 +19,11 @@ GuardedComplex anger_weber_series(double v, double x, double y, bool weber);
 // not beyond twice it (|v| and |z| both large, the value far below the
 // largest term).
 GuardedComplex anger_weber_wide_series(double v, double x, double y, bool weber);
+
+// Jn(z) = Jn(z) for an integer order n != 0 (weber false) where |z| is so
+// small that the series' first term (z/2)^|n| / |n|! lies below e^-11000,
+// near the end of the extended range: that term on the logarithmic scale,
+// the next one below e^-200 of it. The value is e^offset times the one
+// returned. False elsewhere, where the series itself holds its terms.
+bool anger_below_extended_range(double v, double x, double y, GuardedComplex& value,
+                                ExtReal& offset);

@@ -6,7 +6,7 @@
 
 // Writes result_re and result_im for Erf(x + iy), or Erfc(x + iy) when
 // `complementary` is set. A failure of the acceleration writes
-// "NOT CONVERGED"; calc_error is never touched.
+// "NOT CONVERGED" in both (write_failure, which sets calc_error).
 void evaluate_erf(double x, double y, bool complementary);
 
 // The iterated Aitken process run in place over the 200 partial sums T:

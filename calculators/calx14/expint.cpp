@@ -37,6 +37,7 @@
 #include <cmath>
 #include <optional>
 
+#include "calculators/quadrature_common/guarded_trapezoid.h"
 #include "e1_methods.h"
 #include "shell/calc_definition.h"
 #include "shell/format.h"
@@ -65,10 +66,6 @@ constexpr ExtReal LOG_ROUNDING = 1e-18L;
 constexpr ExtReal EXP_ROUNDING = 2e-17L;
 constexpr ExtReal ANGLE_ROUNDING = 2.3e-16L;
 
-// The rounding of one trapezoid sample per unit of its magnitude times
-// (1 + its angle), as the guard of the other quadratures takes it.
-constexpr ExtReal SAMPLE_ROUNDING = 4e-19L;
-
 bool shown(const EstimatedComplex& v)
 {
     return shown_parts(v.value, {v.error.re, v.error.im}).has_value();
@@ -79,7 +76,6 @@ void write_result(const EstimatedComplex& v, ExtReal offset)
 {
     const std::optional<ExtComplex> parts = shown_parts(v.value, {v.error.re, v.error.im});
     if (!parts) {
-        calc_error = 1;
         write_failure("ERROR");
         return;
     }
@@ -153,47 +149,31 @@ bool ei_bar_grid_may_pass(ExtReal x, ExtReal y, ExtReal h, const ExtComplex& v)
     return shown_parts(v, {re, im}).has_value();
 }
 
-// The trapezoidal value of Ei_bar(z), its discretisation estimated by the
-// rule of step 2h on the even samples and its rounding from the samples'
-// magnitudes.
+// The trapezoidal value of Ei_bar(z) by the guarded sum: its rounding from
+// the samples' terms e^(sz) and 1, and its discretisation a third of the
+// difference from the rule of step 2h, the error of a smooth integrand's
+// rule falling as h^2 (ei_bar_grid_may_pass has kept that term in range).
 EstimatedComplex ei_bar_grid(double x_in, double y_in, int steps)
 {
     const ExtReal x = x_in;
     const ExtReal y = y_in;
-    const ExtReal h = 1.0L / steps;
-
-    // The integrand (e^(sz) - 1)/s, whose limit at s = 0 is z.
-    ExtComplex inner = {0, 0};
-    ExtComplex inner_even = {0, 0};
-    ExtReal magnitude = 0;
-    for (int i = 1; i < steps; ++i) {
-        const ExtReal s = h * i;
+    // The integrand (e^(sz) - 1)/s, whose limit at s = 0 is z; its parts
+    // cancel far below their terms near s = 0, so their rounding is taken
+    // relative to (e^(sx) + 1)/s.
+    const TrapezoidSum sum = guarded_trapezoid(1.0L / steps, steps, [&](ExtReal s) {
+        if (s == 0) return TrapezoidSample{{x, y}};
         const double angle = static_cast<double>(s * y);
         const ExtReal e = ext_exp(s * x);
-        const ExtComplex f = {(e * dcos(angle) - 1) / s, e * dsin(angle) / s};
-        inner.re += f.re;
-        inner.im += f.im;
-        if (i % 2 == 0) {
-            inner_even.re += f.re;
-            inner_even.im += f.im;
-        }
-        magnitude += (e + 1) / s * (1 + std::fabs(angle) + std::fabs(s * x));
-    }
-    const double end_angle = static_cast<double>(y);
-    const ExtReal e_end = ext_exp(x);
-    const ExtComplex ends = {x + (e_end * dcos(end_angle) - 1), y + e_end * dsin(end_angle)};
-    const ExtComplex sum = {2 * inner.re + ends.re, 2 * inner.im + ends.im};
-    const ExtComplex S = {sum.re * h * 0.5L, sum.im * h * 0.5L};
-    const ExtComplex S2 = {(2 * inner_even.re + ends.re) * h, (2 * inner_even.im + ends.im) * h};
-    magnitude = 2 * magnitude + (e_end + 1) * (1 + std::fabs(end_angle) + x) + std::fabs(x) +
-                std::fabs(y);
-    const ExtReal rounding = SAMPLE_ROUNDING * h * magnitude;
-
+        const double weight = std::fabs(angle) + static_cast<double>(std::fabs(s * x));
+        return TrapezoidSample{{(e * dcos(angle) - 1) / s, e * dsin(angle) / s}, weight, false,
+                               false, (e + 1) / s};
+    });
     const ExtReal log_modulus = 0.5L * ext_log(x * x + y * y);
     const double angle = ext_arg(y_in, x_in);
-    return {{S.re + log_modulus + EULER_GAMMA, S.im + angle},
-            {std::fabs(S.re - S2.re) / 3 + rounding + LOG_ROUNDING * std::fabs(log_modulus) + 3e-17L,
-             std::fabs(S.im - S2.im) / 3 + rounding + ANGLE_ROUNDING * std::fabs(angle)}};
+    return {{sum.value.re + log_modulus + EULER_GAMMA, sum.value.im + angle},
+            {sum.discretisation.re / 3 + sum.rounding.re + LOG_ROUNDING * std::fabs(log_modulus) +
+                 3e-17L,
+             sum.discretisation.im / 3 + sum.rounding.im + ANGLE_ROUNDING * std::fabs(angle)}};
 }
 
 }  // namespace
@@ -209,7 +189,6 @@ void ei_minus_z(double x_in, double y_in)
     // Ei(-z) = -e^(-x) e^(-iy) g(z); e^(-x) is the log offset -x.
     EstimatedComplex g{};
     if (!e1_scaled_fraction(x, y, FRACTION_MAX_STEPS, g)) {
-        calc_error = 1;
         write_failure("ERROR");
         return;
     }

@@ -4,6 +4,7 @@
 // values, the estimate of its discretisation error.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 
 #include "xmath/ext_real.h"
@@ -28,12 +29,16 @@ constexpr ExtReal SAMPLE_ROUNDING = 4e-19;
 // outside the extended range, for instance); unresolved marks a sample
 // where the grid does not resolve the integrand (its phase turns by more
 // than a radian per step), whose contribution h |f| then counts as unknown:
-// the rules of steps h and 2h can agree on an aliased sum.
+// the rules of steps h and 2h can agree on an aliased sum. size, where
+// larger than a part, is the magnitude that part's rounding is relative to:
+// for a sample formed as a difference of larger terms, such as
+// (e^(sz) - 1)/s near s = 0, whose parts cancel far below their terms.
 struct TrapezoidSample {
     ExtComplex value;
     double weight = 0;
     bool failed = false;
     bool unresolved = false;
+    ExtReal size = 0;
 };
 
 // A trapezoid value (h/2)(f_0 + 2 f_1 + ... + 2 f_(n-1) + f_n) with the
@@ -42,12 +47,15 @@ struct TrapezoidSample {
 // (smooth, with an error expansion in powers of h, or periodic and thus
 // exact far beyond the rounding), the rule of step 2h is at least twice as
 // far off as the rule of step h, so their difference bounds the finer
-// rule's error. failed is set when a sample failed; the rest is then unset.
+// rule's error. coarse is the value of step 2h itself, for callers that
+// correct both rules alike before comparing them. failed is set when a
+// sample failed; the rest is then unset.
 struct TrapezoidSum {
     ExtComplex value;
     ExtComplex rounding;
     ExtComplex discretisation;
     bool failed = false;
+    ExtComplex coarse = {0, 0};
 };
 
 // Sum of the rounding and discretisation estimates of each part and of
@@ -71,7 +79,7 @@ TrapezoidSum guarded_trapezoid(ExtReal h, int n, Integrand f)
     ExtComplex fine = {0, 0}, coarse = {0, 0}, magnitude = {0, 0}, unresolved = {0, 0};
     for (int i = 0; i <= n; ++i) {
         const TrapezoidSample s = f(i * h);
-        if (s.failed) return {{0, 0}, {0, 0}, {0, 0}, true};
+        if (s.failed) return {{0, 0}, {0, 0}, {0, 0}, true, {0, 0}};
         const int copies = (i == 0 || i == n) ? 1 : 2;
         for (int k = 0; k < copies; ++k) {
             fine.re += s.value.re;
@@ -86,13 +94,15 @@ TrapezoidSum guarded_trapezoid(ExtReal h, int n, Integrand f)
             unresolved.im += std::fabs(s.value.im);
         }
         const ExtReal w = 1 + std::fabs(s.weight);
-        magnitude.re += std::fabs(s.value.re) * w;
-        magnitude.im += std::fabs(s.value.im) * w;
+        magnitude.re += std::max(std::fabs(s.value.re), s.size) * w;
+        magnitude.im += std::max(std::fabs(s.value.im), s.size) * w;
     }
     const ExtComplex value = {h * fine.re * 0.5L, h * fine.im * 0.5L};
     const ExtComplex coarse_value = {h * coarse.re, h * coarse.im};
     return {value,
             {SAMPLE_ROUNDING * h * magnitude.re, SAMPLE_ROUNDING * h * magnitude.im},
             {std::fabs(value.re - coarse_value.re) + 2 * h * unresolved.re,
-             std::fabs(value.im - coarse_value.im) + 2 * h * unresolved.im}};
+             std::fabs(value.im - coarse_value.im) + 2 * h * unresolved.im},
+            false,
+            coarse_value};
 }

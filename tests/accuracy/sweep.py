@@ -18,7 +18,9 @@ input, with probability 0.4, a log-uniform magnitude from the smallest the
 command line carries (1e-307) up to 1e-7, with the signs its range admits:
 tiny arguments, tiny orders and parameters, small non-zero imaginary parts
 beside ordinary real parts. The reference is then computed from the exact
-decimal value typed.
+decimal value typed. Below 1e-307 the command line refuses a value: each
+such input, typed as 1e-4000, must be refused with the message naming the
+bound, and the sweep exits with status 1 where one is not.
 
 Each point is classified:
   correct  each part is the correctly rounded seven-digit text of the true
@@ -944,6 +946,43 @@ def main():
         results.append((row, entries))
 
     report(results, args, time.time() - started)
+    if args.exponents and not check_refusals_below_bound(args.calx, work):
+        sys.exit(1)
+
+
+# The words of the refusal of a value the command line cannot carry.
+BELOW_BOUND_REFUSAL = "nonzero magnitudes from 1E-307 up are supported"
+
+
+def check_refusals_below_bound(calx, work):
+    """Below 1e-307 the command line refuses a value instead of computing
+    with it: each input that admits tiny values, typed as 1e-4000 into the
+    first point of its function, must be refused with the message that names
+    the bound. Prints the count and every input that is not; true when all
+    are."""
+    asked, failures = 0, []
+    for row, points in work:
+        if not points:
+            continue
+        lines, names = [], []
+        for k, (name, _) in enumerate(points[0]):
+            item = next(i for i in row.calc.inputs if i.name == name)
+            if item.values is not None or not item.admits(SMALLEST_IN_A_BOX):
+                continue
+            texts = list(points[0])
+            texts[k] = (name, "1e-4000")
+            lines.append(" ".join("%s=%s" % nt for nt in texts) + "\n")
+            names.append(name)
+        args = [calx, row.calc.program, "--choice", str(row.choice), "--batch"]
+        out = subprocess.run(args, input="".join(lines), capture_output=True, text=True).stdout.splitlines()
+        for name, line, answer in zip(names, lines, out + [""] * len(lines)):
+            asked += 1
+            if not (answer.startswith("error: ") and BELOW_BOUND_REFUSAL in answer):
+                failures.append("%s %s -> %s" % (row.key, line.strip(), answer))
+    print("1e-4000 typed into %d inputs: %d refused with the bound's message" % (asked, asked - len(failures)))
+    for f in failures[:20]:
+        print("    not refused: " + f)
+    return not failures
 
 
 def summary(entries):

@@ -24,6 +24,9 @@ BENCHMARK_CAPTURE(BM_calx07, costliest_theta_H_v0_3_z100_100i, 0.3, 100.0, 100.0
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_calx07, costliest_t_H_v7_3_z100_100i, 7.3, -100.0, 100.0, false)
     ->Unit(benchmark::kMillisecond);
+// The grid shown at nearly its largest size (126684 intervals, Re z near 100).
+BENCHMARK_CAPTURE(BM_calx07, largest_certified_grid_H_v42_8_z98_5_98_5i, 42.801492, 98.497391, -98.49138, false)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_calx07, series_H_v0_553_z0_339_19_122i, 0.553, 0.339, 19.122, false)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_calx07, tanh_sinh_H_v0_z82_7_1_7i, 0.0, 82.732691, -1.739938, false)

@@ -1,7 +1,7 @@
 // calx12: one evaluation by each method (the certified grid at an ordinary
-// point and on the largest grid, the ascending series, the grid with its end
-// correction), and a bare loop of the elementary calls of one sample for
-// comparison.
+// point and on the largest grid, the ascending series, the Bessel functions
+// with the expansion of Av, the wide series), and a bare loop of the
+// elementary calls of one sample for comparison.
 #include <benchmark/benchmark.h>
 
 #include "calculators/calx12/anger_weber.h"
@@ -37,20 +37,38 @@ void BM_anger_series_tiny_value(benchmark::State& state)
 }
 BENCHMARK(BM_anger_series_tiny_value)->Unit(benchmark::kMillisecond);
 
-// The end-corrected grid of 400001 samples.
-void BM_weber_end_corrected_grid(benchmark::State& state)
+// The Bessel J and Y with the large-|z| expansion of Av, where the grid of
+// 400001 samples cannot be certified and is not computed.
+void BM_weber_bessel_expansion(benchmark::State& state)
 {
     for (auto _ : state) evaluate_anger_weber(82.440172, 1000, -0.175632, true);
 }
-BENCHMARK(BM_weber_end_corrected_grid)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_weber_bessel_expansion)->Unit(benchmark::kMillisecond);
 
-// The series in the wide arithmetic, after the grid and the extended series
-// fail: J-97(89.841643 + 81.764547i).
-void BM_anger_wide_series(benchmark::State& state)
+// An integer order beyond the series: the Anger J-97(89.841643 + 81.764547i)
+// is the Bessel J-97.
+void BM_anger_integer_order_bessel(benchmark::State& state)
 {
     for (auto _ : state) evaluate_anger_weber(-97, 89.841643, 81.764547, false);
 }
+BENCHMARK(BM_anger_integer_order_bessel)->Unit(benchmark::kMillisecond);
+
+// The series in the wide arithmetic, where the extended one cancels too far
+// and |z| is too small for the expansion: |z| near the order.
+void BM_anger_wide_series(benchmark::State& state)
+{
+    for (auto _ : state) evaluate_anger_weber(98.865184, 76.933493, 6.364973, false);
+}
 BENCHMARK(BM_anger_wide_series)->Unit(benchmark::kMillisecond);
+
+// The worst case: no cheap route has its digits beforehand, so the grid of
+// 162000 intervals is computed, is not certified, and the wide series is
+// shown.
+void BM_weber_grid_then_wide_series(benchmark::State& state)
+{
+    for (auto _ : state) evaluate_anger_weber(80.380824, 73.140515, 33.044008, true);
+}
+BENCHMARK(BM_weber_grid_then_wide_series)->Unit(benchmark::kMillisecond);
 
 // The calls one sample makes (sin t, cos a, sin a, e^b, e^-b) over the same
 // 400001 points, summed so that none is optimised away.

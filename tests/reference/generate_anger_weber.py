@@ -50,6 +50,11 @@ CASES = [
     ("series: half-odd order on the imaginary axis", -35.5, 0, -7.233846),
     ("end-corrected grid: Re z = 1000", 82.440172, 1000, -0.175632),
     ("grid certified: v = 60.3, z = 80 + 30i", 60.3, 80, 30),
+    ("Bessel J, Y and the expansion of Av: Re z = 600", 37.25, 600, -45),
+    ("Bessel J, Y and the expansion of Av: Re z just above |z|/2", -12.5, 57.8, 99.5),
+    ("integer order off the series' reach: the Bessel J-97", -97, 89.841643, 81.764547),
+    ("wide series: |z| near the order", 98.865184, 76.933493, 6.364973),
+    ("wide series, Weber: |z| near the order", 77.559812, 63.38082, 46.243034),
 ]
 
 
