@@ -31,6 +31,7 @@
 
 #include "angles.h"
 #include "bessel_complex.h"
+#include "reduced_angles.h"
 
 namespace {
 
@@ -112,14 +113,15 @@ constexpr ExtReal HALF_PI = 1.57079632679489661923L;
 constexpr ExtReal TWO_OVER_PI = 0.63661977236758134308L;
 
 // f e^(i theta pi) b for a real value b, each part with its error; the
-// sine and cosine are exact where 2 theta is an integer.
+// sine and cosine are exact where 2 theta is an integer, and a small sine
+// (a tiny order) keeps its relative accuracy.
 GuardedComplex rotated(double theta, ExtReal f, const GuardedComplex& b)
 {
-    const ExtReal c = cos_pi(theta), s = sin_pi(theta), e = pi_multiple_error(theta);
+    const ExtReal c = reduced_cos_pi(theta), s = reduced_sin_pi(theta);
     const ExtReal size = std::fabs(f * b.value.re);
     return {{f * c * b.value.re, f * s * b.value.re},
-            {std::fabs(f * c) * b.error.re + e * size + 2 * EXT_EPSILON * size,
-             std::fabs(f * s) * b.error.re + e * size + 2 * EXT_EPSILON * size}};
+            {std::fabs(f * c) * b.error.re + (reduced_pi_error(theta) + 2 * EXT_EPSILON) * size,
+             std::fabs(f * s) * b.error.re + (reduced_sin_pi_error(theta) + 2 * EXT_EPSILON) * size}};
 }
 
 GuardedComplex sum(const GuardedComplex& a, const GuardedComplex& b)
