@@ -23,8 +23,8 @@
 //
 // Next to the imaginary axis the same series serves through g(w) =
 // f(i w) (f(-i w) below the real axis), which solves the equation of the
-// other sign about the real point |y|: for integer orders f(iy) has one
-// part 0, and the other part of f(x + iy) is about x f'(iy).
+// other sign about the real point |y|: for integer orders one of the two
+// parts of f(iy) vanishes, and that part of f(x + iy) is about x f'(iy).
 #include "near_axis_taylor.h"
 
 #include <cmath>

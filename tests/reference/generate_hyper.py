@@ -85,7 +85,7 @@ CERTIFIED_CASES = [
     (1, 26.778489, 0, 10, 0.0000367, -0.000003, "b and c near 0 on the cut: continued by way of 1 - 1.5i"),
     # a - b an integer: the series at 1/z in its limit form with digamma terms
     (1, 85.607252, -0.000002, 10, 4, 0.001722, "a - b = 6 and c near 0: limit form at 1/z"),
-    (1, 2.527914, 0, -4.5, 6.5, 1.993985, "a - b = -11 on the cut: a part 2.4e-10 of the other"),
+    (1, 2.527914, 0, -4.5, 6.5, 1.993985, "a - b = -11 on the cut: the real value 2.4e-10 of the imaginary one"),
     (1, -37.5, 0, 2.5, 5.5, -1.5, "a - b = -3 and c - s - m = -7 a pole of Gamma: real axis"),
     (1, -12, 31, 0.25, 0.25, 3.75, "a = b: the limit form with m = 0"),
     (1, 1.3, -1.2, 7.3, -2.7, 6.1, "a - b = 10 near the unit circle"),
