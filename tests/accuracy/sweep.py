@@ -493,13 +493,15 @@ def value_of(texts, exact):
 
 
 def limit_at_origin(f):
-    """The value at z = 0 of a function with a power behaviour there: each
-    part from f at a tiny z, read as +-infinity, 0 or the value itself."""
+    """The value at z = 0 of a function with a power or logarithmic behaviour
+    there: each part from f at two tiny z, read as +-infinity where it grows
+    from the one to the other (a power beyond all bounds, a logarithm by half
+    again), 0 where it is negligible, or else the value itself."""
     eps = mpf(10) ** -(10 ** 12)
-    w = mpc(f(eps))
+    w, w_smaller = mpc(f(eps)), mpc(f(eps ** 2))
     parts = []
-    for p in (w.real, w.imag):
-        if abs(p) > mpf(10) ** 50:
+    for p, q in ((w.real, w_smaller.real), (w.imag, w_smaller.imag)):
+        if abs(p) > mpf(10) ** 50 or (abs(p) > mpf(10) ** 6 and abs(q) > mpf(1.5) * abs(p)):
             parts.append(mpmath.inf if p > 0 else -mpmath.inf)
         elif abs(p) < mpf(10) ** -50:
             parts.append(mpf(0))
